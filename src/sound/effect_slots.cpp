@@ -1,0 +1,14 @@
+#include "sound/effect_slots.h"
+
+namespace nolie {
+
+std::span<const Slot<EffectId>> effectSlots() {
+    static constexpr Slot<EffectId> slots[] = {
+#define EFFECT(id, constant, gain, repeat, recording) {constant, gain, Repeat::repeat, recording},
+#include "sound/effect_slots.inc"
+#undef EFFECT
+    };
+    return slots;
+}
+
+}  // namespace nolie
