@@ -1,0 +1,32 @@
+"""Records the tunes of assets/audio/music, whose README describes the scores.
+
+Needs the packages abcmidi, fluidsynth, fluid-soundfont-gm, python3-mido, python3-numpy and
+python3-scipy. Run on its own, it proofreads the scores.
+"""
+
+import sys
+from pathlib import Path
+
+from scipy.io import wavfile
+
+from band import arranger, proofreader, score, studio
+
+SCORES = Path(__file__).resolve().parents[2] / "assets" / "audio" / "music"
+
+
+def names():
+    """Every tune: the tracks, the finale's music and the tunes among the effects."""
+    return sorted(path.stem for path in SCORES.glob("*.abc"))
+
+
+def make(name, wav_path):
+    """Writes the tune as a stereo WAV, not yet mastered. A looping tune has no seam."""
+    tune = score.read(SCORES / f"{name}.abc")
+    played = [(part, arranger.arrange(tune, part)) for part in tune.parts]
+    wavfile.write(wav_path, studio.RATE, studio.record(tune, played))
+
+
+if __name__ == "__main__":
+    remarks = [f"{name}: {remark}" for name in sys.argv[1:] or names()
+               for remark in proofreader.remarks(score.read(SCORES / f"{name}.abc"))]
+    sys.exit("\n".join(remarks) or None)
