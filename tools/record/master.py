@@ -19,7 +19,7 @@ def decibels(ratio):
 
 def read(path):
     """Any sound file as floats at RATE, one column a channel."""
-    probe = ["ffprobe", "-v", "error", "-show_entries", "stream=channels", "-of", "csv=p=0", path]
+    probe = ["ffprobe", "-v", "error", "-show_entries", "stream=channels", "-of", "default=nw=1:nk=1", path]
     channels = int(subprocess.check_output(probe))
     raw = subprocess.check_output(["ffmpeg", "-v", "error", "-i", path, "-ar", str(RATE), "-f", "f32le", "-"])
     return np.frombuffer(raw, np.float32).reshape(-1, channels).astype(float)
