@@ -1,0 +1,50 @@
+#include "sound/cue_length.h"
+
+#include <sstream>
+#include <string>
+#include <unordered_map>
+
+#include "sound/cues.h"
+
+namespace nolie {
+namespace {
+
+// assets/audio/lengths.txt: "recording frames" lines under headings such as "[voices]".
+constexpr const char* lengthsText =
+#include "recording_lengths.inc"
+    ;
+
+std::unordered_map<EffectId, CueLength> readLengths() {
+    std::unordered_map<std::string, CueLength> byRecording;
+    std::istringstream lines(lengthsText);
+    bool isVoice = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('[')) {
+            isVoice = line == "[voices]";
+        } else if (!line.empty() && !line.starts_with('#')) {
+            const auto space = line.find(' ');
+            byRecording[line.substr(0, space)] = {std::stoi(line.substr(space)), isVoice};
+        }
+    }
+
+    std::unordered_map<EffectId, CueLength> bySlot;
+    for (const auto& slot : effectSlots()) {
+        const auto found = byRecording.find(std::string(slot.recording));
+        if (found == byRecording.end()) continue;
+        bySlot[slot.id] = {found->second.frames, found->second.isVoice, slot.repeat == Repeat::loop};
+    }
+    return bySlot;
+}
+
+}  // namespace
+
+std::optional<CueLength> cueLength(std::string_view cue) {
+    static const auto lengths = readLengths();
+    const Cue* entry = findCue(cue);
+    if (!entry || entry->action == CueAction::stop) return std::nullopt;
+    const auto found = lengths.find(entry->slot);
+    if (found == lengths.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace nolie

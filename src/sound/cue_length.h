@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace nolie {
+
+/// What a mouth needs to know of a cue's recording.
+struct CueLength {
+    int frames = 0;        ///< Story frames, 20 a second; of one pass if it loops.
+    bool isVoice = false;  ///< Somebody speaks, laughs, sobs or the like.
+    bool loops = false;    ///< It goes on until its stop cue.
+};
+
+/// Nothing for a cue that plays nothing: a stop cue or an unknown name. Reads and decodes no file.
+std::optional<CueLength> cueLength(std::string_view cue);
+
+}  // namespace nolie

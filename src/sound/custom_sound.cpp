@@ -1,0 +1,23 @@
+#include "sound/custom_sound.h"
+
+namespace nolie {
+
+CustomSound::CustomSound(Mixer& mixer, std::string file, double gain, Repeat repeat)
+    : mixer_(mixer), file_(std::move(file)), customVolumeMax_(gain), isLooping_(repeat == Repeat::loop) {}
+
+void CustomSound::playSound(Percent volume) {
+    if (isLooping_ && channel_) return;
+    stopSound();
+    channel_ = mixer_.play({.file = file_, .volume = withGain(volume), .loops = isLooping_});
+}
+
+void CustomSound::stopSound() {
+    if (channel_) mixer_.stop(*channel_);
+    channel_.reset();
+}
+
+void CustomSound::setVolume(Percent volume) {
+    if (channel_) mixer_.setVolume(*channel_, withGain(volume));
+}
+
+}  // namespace nolie

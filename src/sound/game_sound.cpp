@@ -1,0 +1,163 @@
+#include "sound/game_sound.h"
+
+#include "sound/cues.h"
+#include "sound/music_choice.h"
+
+namespace nolie {
+namespace {
+
+constexpr Percent silent{0};
+constexpr Percent ducked{15};
+constexpr Percent underRhymes{40};
+constexpr Percent afterDuck{80};
+constexpr Percent normal{100};
+
+constexpr int titleDuckFrames = 60;
+
+}  // namespace
+
+GameSound::GameSound(Mixer& mixer) : mixer_(mixer), registry_(mixer), finale_(mixer) {}
+
+void GameSound::onFrame() {
+    if (titleDuckFramesLeft_ > 0 && --titleDuckFramesLeft_ == 0) endDuck(MUSIC_WELCOME);
+}
+
+void GameSound::changeScreen(std::string_view requiredScreen) {
+    stopAll();
+    mixer_.releaseDecoded();
+    requiredScreen_ = requiredScreen;
+    isRymesPlaying_ = false;
+    lullabyDuck_ = false;
+    resume();
+}
+
+void GameSound::decideMusic(std::string_view screenState, int musicLevel) {
+    if (screenState == "welcome") {
+        registry_.playMusic(MUSIC_WELCOME);
+        if (firstTimeTitle_) playEffects("gameTitle");
+        firstTimeTitle_ = false;
+    } else if (screenState == "selection") {
+        registry_.playMusic(MUSIC_SELECTION);
+    } else if (screenState == "tutorial" || screenState == "game") {
+        const auto track = stepMusic(requiredScreen_, musicLevel);
+        if (track == noMusic) {
+            registry_.stopMusic();
+        } else if (track) {
+            registry_.playMusic(*track);
+        }
+    } else if (requiredScreen_ == "Climax" && !musicOff_) {
+        finale_.play();
+    }
+}
+
+void GameSound::pause() {
+    paused_ = true;
+    applyVolumeRule();
+}
+
+void GameSound::resume() {
+    paused_ = false;
+    applyVolumeRule();
+}
+
+void GameSound::activate() {
+    active_ = true;
+    applyVolumeRule();
+}
+
+void GameSound::deactivate() {
+    active_ = false;
+    applyVolumeRule();
+}
+
+void GameSound::stopAll() {
+    registry_.stopAllSoundEffects();
+    registry_.stopAllMusics();
+    finale_.stop();
+}
+
+void GameSound::playEffects(std::string_view cue) {
+    const Cue* entry = findCue(cue);
+    if (!entry) return;
+    switch (entry->action) {
+        case CueAction::play: registry_.playSound(entry->slot); break;
+        case CueAction::stop: registry_.stopSound(entry->slot); break;
+        case CueAction::playClick:
+            if (!soundOff_) registry_.playSound(entry->slot);
+            break;
+        case CueAction::playTitle:
+            registry_.playSound(entry->slot);
+            titleDuckFramesLeft_ = titleDuckFrames;
+            setTrackLevel(MUSIC_WELCOME, ducked);
+            break;
+        case CueAction::playLullaby:
+            registry_.playSound(entry->slot);
+            lullabyDuck_ = true;
+            setTrackLevel(MUSIC_STEP3A, ducked);
+            break;
+        case CueAction::nothing: break;
+    }
+}
+
+void GameSound::setMusicOff() {
+    musicOff_ = true;
+    applyMusicVolume();
+}
+
+void GameSound::setMusicOn() {
+    musicOff_ = false;
+    applyMusicVolume();
+}
+
+void GameSound::setSFXOff() {
+    soundOff_ = true;
+    applySoundVolume();
+}
+
+void GameSound::setSFXOn() {
+    soundOff_ = false;
+    applySoundVolume();
+}
+
+void GameSound::setMusicToLow() {
+    isRymesPlaying_ = true;
+    applyMusicVolume();
+}
+
+void GameSound::setMusicToNormal() {
+    isRymesPlaying_ = false;
+    applyMusicVolume();
+}
+
+void GameSound::stopKingLori() {
+    lullabyDuck_ = false;
+    endDuck(MUSIC_STEP3A);
+}
+
+Percent GameSound::musicVolume() const {
+    if (musicOff_ || !isAudible()) return silent;
+    if (isRymesPlaying_) return underRhymes;
+    if (titleDuckFramesLeft_ > 0 && requiredScreen_ == "Welcome") return ducked;
+    if (lullabyDuck_ && requiredScreen_ == "Step3") return ducked;
+    return normal;
+}
+
+void GameSound::applySoundVolume() { registry_.setSoundVolume(soundOff_ || !isAudible() ? silent : normal); }
+
+void GameSound::applyVolumeRule() {
+    applyMusicVolume();
+    applySoundVolume();
+    finale_.setHeld(!isAudible());
+}
+
+void GameSound::setTrackLevel(MusicId track, Percent level) {
+    if (!musicOff_ && isAudible()) registry_.setTrackVolume(track, level);
+}
+
+void GameSound::endDuck(MusicId track) {
+    // A resume during the duck has lowered the music volume itself, at which the next track would start.
+    applyMusicVolume();
+    setTrackLevel(track, afterDuck);
+}
+
+}  // namespace nolie

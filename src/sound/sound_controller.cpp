@@ -1,0 +1,80 @@
+#include "sound/sound_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace nolie {
+namespace {
+
+template <typename Id>
+std::unordered_map<Id, CustomSound> makeSounds(Mixer& mixer, std::span<const Slot<Id>> slots,
+                                               std::string_view folder) {
+    std::unordered_map<Id, CustomSound> sounds;
+    for (const Slot<Id>& slot : slots) {
+        if (slot.recording.empty()) continue;
+        sounds.try_emplace(slot.id, mixer, fmt::format("{}/{}.ogg", folder, slot.recording), slot.gain,
+                           slot.repeat);
+    }
+    return sounds;
+}
+
+template <typename Id>
+CustomSound* find(std::unordered_map<Id, CustomSound>& sounds, Id id) {
+    const auto found = sounds.find(id);
+    return found == sounds.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+SoundController::SoundController(Mixer& mixer)
+    : sounds_(makeSounds(mixer, effectSlots(), "effects")),
+      musics_(makeSounds(mixer, musicSlots(), "music")) {}
+
+void SoundController::playSound(EffectId id) {
+    if (id == noEffect) return;
+    currentSoundIndex_ = id;
+    if (CustomSound* sound = find(sounds_, id)) sound->playSound(soundVolume_);
+}
+
+void SoundController::stopSound(EffectId id) {
+    if (CustomSound* sound = find(sounds_, id)) sound->stopSound();
+}
+
+void SoundController::stopAllSoundEffects() {
+    for (auto& [id, sound] : sounds_) sound.stopSound();
+}
+
+void SoundController::playMusic(MusicId id) {
+    if (id == noMusic) return;
+    if (id != currentMusicIndex_) stopMusic();
+    CustomSound* track = find(musics_, id);
+    if (!track) return;
+    if (id != currentMusicIndex_) track->playSound(musicVolume_);
+    if (!track->hasChannel()) track->playSound(musicVolume_);
+    currentMusicIndex_ = id;
+}
+
+void SoundController::stopMusic() {
+    if (CustomSound* track = find(musics_, currentMusicIndex_)) track->stopSound();
+}
+
+void SoundController::stopAllMusics() {
+    for (auto& [id, track] : musics_) track.stopSound();
+}
+
+void SoundController::setMusicVolume(Percent volume) {
+    musicVolume_ = std::clamp(volume, Percent{0}, Percent{100});
+    setTrackVolume(currentMusicIndex_, musicVolume_);
+}
+
+void SoundController::setSoundVolume(Percent volume) {
+    soundVolume_ = std::max(volume, Percent{0});
+    for (auto& [id, sound] : sounds_) sound.setVolume(soundVolume_);
+}
+
+void SoundController::setTrackVolume(MusicId id, Percent volume) {
+    if (CustomSound* track = find(musics_, id)) track->setVolume(volume);
+}
+
+}  // namespace nolie

@@ -1,0 +1,196 @@
+#include "sound/game_sound.h"
+
+#include <set>
+
+#include "listening.h"
+#include "sound/cues.h"
+
+namespace nolie {
+namespace {
+
+class GameSoundTest : public Listening {
+protected:
+    // Gains: the title and step 3's first track 0.8, its second 0.4, the map 0.9, step 5 1, "sob" 2.
+    GameSoundTest() {
+        for (std::string track : {"welcome", "selection", "step3a", "step3b", "step5a", "step10b"}) {
+            recordSteady("music/" + track + ".ogg", 0.1);
+        }
+        recordSteady("effects/sob.ogg", 0.1);
+        for (std::string ducker : {"gametitle", "kinglori"}) {
+            record("effects/" + ducker + ".ogg", 0.1, [](double) { return 0; });
+        }
+    }
+
+    void show(std::string_view screen, std::string_view state, int level = 1) {
+        sound_.changeScreen(screen);
+        sound_.decideMusic(state, level);
+    }
+
+    void runFrames(int count) {
+        while (count-- > 0) sound_.onFrame();
+    }
+
+    void startLullaby() {
+        show("Step3", "game");
+        sound_.playEffects("lori");
+    }
+
+    void startFinale() {
+        recordRamp("ClimaxMusic.mp3", 7);
+        show("Climax", "climax");
+    }
+
+    GameSound sound_{mixer_};
+};
+
+TEST(CuesTest, NoNameHidesAnother) {
+    std::set<std::string_view> names;
+    for (const Cue& cue : allCues()) EXPECT_TRUE(names.insert(cue.name).second) << cue.name;
+    EXPECT_TRUE(isStopCue("stop_sky"));
+    EXPECT_FALSE(isStopCue("sky") || isStopCue("stopNothingKnown"));
+}
+
+TEST_F(GameSoundTest, CuesMatchExactlyAndSeveralMayNameOneSlot) {
+    for (const char* cue : {"Sob", "so_b", "", "lvTense", "stopSob"}) sound_.playEffects(cue);
+    EXPECT_EQ(volume(), 0);
+    sound_.playEffects("sob");
+    sound_.playEffects("sobbing");
+    EXPECT_EQ(volume(), 2);
+    sound_.playEffects("stopSobbing");
+    EXPECT_EQ(volume(), 0);
+}
+
+TEST_F(GameSoundTest, TheLevelChoosesATrackKeepsItOrStopsIt) {
+    recordSteady("music/step8b.ogg");
+    show("Step8", "game", 2);
+    for (int level : {0, 4, 5}) sound_.decideMusic("game", level);
+    sound_.decideMusic("levelup", 1);
+    EXPECT_EQ(volume(), 0.5);
+    sound_.decideMusic("tutorial", 1);
+    EXPECT_EQ(volume(), 0);
+}
+
+TEST_F(GameSoundTest, TheTitleDucksItsMusicForSixtyFramesOncePerRun) {
+    show("Welcome", "welcome");
+    runFrames(59);
+    EXPECT_EQ(volume(), 0.12);
+    sound_.setMusicOff();
+    sound_.setMusicOn();
+    EXPECT_EQ(volume(), 0.12);
+    runFrames(1);
+    EXPECT_EQ(volume(), 0.64);
+    show("Welcome", "welcome");
+    EXPECT_EQ(volume(), 0.8);
+}
+
+TEST_F(GameSoundTest, NoDuckOrRhymeReachesTheNextScreen) {
+    show("Welcome", "welcome");
+    show("LevelSelection", "selection");
+    EXPECT_EQ(volume(), 0.9);
+    runFrames(60);
+    EXPECT_EQ(volume(), 0.9);
+
+    startLullaby();
+    EXPECT_EQ(volume(), 0.12);
+    show("LevelSelection", "selection");
+    EXPECT_EQ(volume(), 0.9);
+    show("Step3", "tutorial");
+    EXPECT_EQ(volume(), 0.8);
+
+    show("Step5", "game");
+    sound_.setMusicToLow();
+    sound_.pause();
+    sound_.resume();
+    EXPECT_EQ(volume(), 0.4);
+    show("LevelSelection", "selection");
+    EXPECT_EQ(volume(), 0.9);
+    EXPECT_LE(mixer_.decodedBytes(), rate * 4u / 10) << "only the map's music is held";
+}
+
+TEST_F(GameSoundTest, AResumeDuringTheLullabyDoesNotLowerTheNextTrack) {
+    startLullaby();
+    sound_.pause();
+    sound_.resume();
+    EXPECT_EQ(volume(), 0.12);
+    sound_.stopKingLori();
+    EXPECT_EQ(volume(), 0.64);
+    sound_.decideMusic("game", 2);
+    EXPECT_EQ(volume(), 0.4);
+}
+
+TEST_F(GameSoundTest, NothingIsAudibleWhilePausedOrInTheBackground) {
+    startLullaby();
+    sound_.pause();
+    sound_.deactivate();
+    sound_.activate();
+    sound_.stopKingLori();
+    sound_.setMusicToNormal();
+    sound_.playEffects("sob");
+    EXPECT_EQ(volume(), 0);
+
+    sound_.deactivate();
+    show("Welcome", "welcome");
+    runFrames(60);
+    EXPECT_EQ(volume(), 0);
+
+    sound_.resume();  // As a reward screen does.
+    sound_.playMusic(MUSIC_STEP10B);
+    sound_.playSound(SOUND_SOB);
+    EXPECT_EQ(volume(), 0);
+    sound_.activate();
+    EXPECT_EQ(volume(), 2.6);
+}
+
+TEST_F(GameSoundTest, EachSwitchSilencesItsOwnHalfWhateverHappens) {
+    sound_.setMusicOff();
+    startFinale();
+    EXPECT_EQ(levelAfter(0.5), 0);
+    startLullaby();
+    sound_.stopKingLori();
+    sound_.setMusicToLow();
+    sound_.setMusicToNormal();
+    sound_.playEffects("sob");
+    EXPECT_EQ(volume(), 2);
+
+    sound_.setSFXOff();
+    sound_.setMusicOn();
+    sound_.resume();
+    EXPECT_EQ(volume(), 0.8);
+}
+
+TEST_F(GameSoundTest, TheFinaleResumesWhereItWasAndPlaysOnce) {
+    startFinale();
+    for (const double expected : {1.0, 2.0, 3.0}) {
+        EXPECT_EQ(positionAfter(1), expected);
+        sound_.deactivate();
+        sound_.deactivate();
+        EXPECT_EQ(levelAfter(0.5), 0);
+        sound_.activate();
+    }
+    EXPECT_EQ(levelAfter(4.5), 0);
+    sound_.deactivate();
+    sound_.activate();
+    EXPECT_EQ(levelAfter(0.5), 0);
+}
+
+TEST_F(GameSoundTest, ThereIsOnlyEverOneFinaleAndEachVisitStartsItAfresh) {
+    sound_.deactivate();
+    startFinale();
+    EXPECT_EQ(levelAfter(0.5), 0);
+    sound_.activate();
+    sound_.activate();
+    EXPECT_EQ(positionAfter(1), 1);
+
+    sound_.deactivate();
+    sound_.activate();
+    show("Climax", "climax");
+    EXPECT_EQ(positionAfter(0.5), 0.5);
+
+    sound_.stopClimaxSound();
+    sound_.deactivate();
+    sound_.activate();
+    EXPECT_EQ(levelAfter(0.5), 0);
+}
+
+}  // namespace
+}  // namespace nolie
