@@ -1,0 +1,1 @@
+"""Builds sound effects in layers of tones, noises, knocks and instruments."""
