@@ -17,6 +17,10 @@ def remarks(score):
             yield f"the {part.instrument} plays past the end"
 
     changes = {beat for beat, _ in score.chords}
+    # abc2midi takes a first bar of any length for an upbeat; then every chord is out of step.
+    if any(beat % 0.5 for beat in changes) or sum(
+            beat % score.bar_beats == 0 for beat in changes) < len(changes) / 2:
+        yield "the chords do not change with the bars"
     for note in (note for voice in score.voices for note in voice):
         tones = score.chord_at(note.start).tones
         rubs = note.pitch % 12 not in tones and any(

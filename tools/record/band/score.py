@@ -13,6 +13,7 @@ from .harmony import Chord
 
 # Each chord symbol becomes a change of this unused controller, so that abc2midi times it for us.
 CHORD_MARKER = 102
+CHORD_SYMBOL = r'"([^"]+)"'
 GRID = 48  # divisions of a beat; abc2midi's events lie a tick off it
 
 
@@ -61,14 +62,10 @@ def read(path):
         found = re.search(rf"^{key}\s*(\S+)", text, re.M)
         return found[1] if found else default
 
-    symbols = sorted(set(re.findall(r'"([^"]+)"', text)))
-    plain = re.sub(r"^%%.*\n", "", text, flags=re.M)
-    plain = re.sub(r'"([^"]+)"',
-                   lambda m: f"[I:MIDI=control {CHORD_MARKER} {symbols.index(m[1])}]", plain)
-    midi, warnings = _run_abc2midi(plain)
-    tracks = [_read_track(track, midi.ticks_per_beat) for track in midi.tracks]
-    voices = [notes for notes, _ in tracks if notes]
-    chords = next(markers for notes, markers in tracks if notes)
+    sheet = re.sub(r"^%.*\n", "", text, flags=re.M)
+    tracks, warnings = _run_abc2midi(re.sub(CHORD_SYMBOL, "", sheet))
+    voices = [notes for notes, _ in tracks]
+    chords = _read_chords(sheet)
 
     bar_beats = float(4 * Fraction(field("M:")))
     bar_count = int(max(voices[0][-1].end - 0.01, chords[-1][0]) // bar_beats) + 1
@@ -76,19 +73,33 @@ def read(path):
     return Score(
         tempo=float(4 * Fraction(unit)) * int(per_minute), bar_beats=bar_beats,
         bar_count=bar_count, voices=voices,
-        chords=[(beat, Chord.named(symbols[index])) for beat, index in chords],
+        chords=chords,
         parts=[_read_part(line, bar_count) for line in re.findall(r"^%%part (.+)", text, re.M)],
         swing=float(field("%%swing", 0.5)), hall=float(field("%%hall", 1.5)),
         seconds=float(field("%%once", 0)) or None, warnings=warnings)
 
 
+def _read_chords(sheet):
+    header, key, music = re.split(r"^(K:.*\n)", sheet, flags=re.M)
+    symbols = re.findall(CHORD_SYMBOL, music)
+    music = re.sub(CHORD_SYMBOL,
+                   lambda found: f"[I:MIDI=control {CHORD_MARKER} {symbols.index(found[1])}]", music)
+    # abc2midi sends a marker as soon as the note before it ends, so leave it no silence.
+    unbroken = music.replace("z", "C").replace(".", "")
+    tracks, _ = _run_abc2midi(header + key + unbroken)
+    return [(beat, Chord.named(symbols[index])) for beat, index in tracks[0][1]]
+
+
 def _run_abc2midi(text):
+    """Returns the (notes, chord markers) of each voice, and the warnings."""
     with tempfile.TemporaryDirectory() as folder:
         abc, mid = Path(folder, "tune.abc"), Path(folder, "tune.mid")
         abc.write_text(text)
         said = subprocess.run(["abc2midi", abc, "-o", mid], check=True, capture_output=True,
                               text=True).stdout
-        return mido.MidiFile(mid), re.findall(r"^(?:Warning|Error).*", said, re.M)
+        midi = mido.MidiFile(mid)
+    tracks = [_read_track(track, midi.ticks_per_beat) for track in midi.tracks]
+    return [track for track in tracks if track[0]], re.findall(r"^(?:Warning|Error).*", said, re.M)
 
 
 def _read_track(track, ticks_per_beat):

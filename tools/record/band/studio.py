@@ -2,18 +2,20 @@
 
 import subprocess
 import tempfile
+from dataclasses import replace
 from pathlib import Path
 
 import mido
 import numpy as np
 from scipy import signal
 
-from .instruments import DRUMS, PROGRAMS
+from .instruments import DRUMS, HEAD_START, PROGRAMS
 
 RATE = 44100
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 TAIL_SECONDS = 4
 TICKS_PER_SECOND = 960  # at MIDI's default tempo and resolution
+VELOCITY = 78
 SEATS = (-0.45, 0.45, -0.25, 0.3, -0.55, 0.55)  # left to right, for the accompanying parts
 
 
@@ -24,7 +26,7 @@ def record(score, played):
     room = length + TAIL_SECONDS * RATE
     dry, send = np.zeros((room, 2)), np.zeros((room, 2))
     for index, (part, notes) in enumerate(played):
-        sound = _play(_perform(score, part, notes, random), room)
+        sound = _play(_perform(score, part, _evened(part.instrument, notes), random), room)
         is_bass = part.role != "drum" and np.median([note.pitch for note in notes]) < 50
         seat = 0 if is_bass or part.role == "tune" else SEATS[index % len(SEATS)]
         sound = _seated(sound, seat)
@@ -45,22 +47,39 @@ def record(score, played):
     return np.round(mix * 0.8 * 32767 / np.abs(mix).max()).astype(np.int16)
 
 
+def _evened(instrument, notes):
+    """Some samples are far softer than their neighbours: those notes are played harder."""
+    pitches = sorted({note.pitch for note in notes})
+    second = TICKS_PER_SECOND
+    scale = [event for index, pitch in enumerate(pitches)
+             for event in ((2 * index * second, pitch, VELOCITY), ((2 * index + 1) * second, pitch, 0))]
+    sound = _play(_midi(instrument, scale), 2 * RATE * len(pitches))
+    strength = sound.reshape(len(pitches), -1, 2)[:, :RATE // 3].std(axis=(1, 2))
+    # A note's amplitude goes with the square of its velocity.
+    boost = dict(zip(pitches, np.clip(np.sqrt(np.median(strength) / strength), 0.8, 1.5)))
+    return [replace(note, force=note.force * boost[note.pitch]) for note in notes]
+
+
 def _perform(score, part, notes, random):
     """The part as MIDI, with swing and a player's small unevenness."""
     def tick(beat, late=0.0):
         swung = beat // 1 + np.interp(beat % 1, (0, 0.5, 1), (0, score.swing, 1))
-        return round((swung * 60 / score.tempo + late) * TICKS_PER_SECOND)
+        seconds = swung * 60 / score.tempo + late - HEAD_START.get(part.instrument, 0)
+        return max(0, round(seconds * TICKS_PER_SECOND))
 
-    channel = 9 if part.instrument in DRUMS else 0
     events, next_strike = [], {}
     for note in sorted(notes, key=lambda note: -note.start):
         start = tick(note.start, random.uniform(0, 0.01))
         end = min(tick(note.end), next_strike.get(note.pitch, np.inf) - 12)
         next_strike[note.pitch] = start
-        velocity = int(82 * note.force + random.uniform(-3, 3))
+        velocity = min(127, int(VELOCITY * note.force + random.uniform(-3, 3)))
         events += [(start, note.pitch, velocity), (max(end, start + 1), note.pitch, 0)]
+    return _midi(part.instrument, events)
 
-    program = 0 if channel else PROGRAMS[part.instrument]
+
+def _midi(instrument, events):
+    """Events are (tick, pitch, velocity); velocity 0 ends a note."""
+    channel, program = (9, 0) if instrument in DRUMS else (0, PROGRAMS[instrument])
     track = mido.MidiTrack([mido.Message("program_change", channel=channel, program=program)])
     now = 0
     for when, pitch, velocity in sorted(events):
