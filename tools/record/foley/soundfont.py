@@ -30,7 +30,9 @@ SAMPLES = {
 def _play(font, bank, program, notes, seconds):
     """Renders (start, end, key) notes."""
     events = [(start, "note_on", key) for start, _, key in notes] + [(end, "note_off", key) for _, end, key in notes]
-    track = mido.MidiTrack([mido.Message("control_change", value=bank), mido.Message("program_change", program=program)])
+    track = mido.MidiTrack()
+    track.append(mido.Message("control_change", control=0, value=bank))
+    track.append(mido.Message("program_change", program=program))
     now = 0
     for time, kind, key in sorted(events + [(seconds, "note_off", 0)]):
         tick = round(time * TICKS_PER_SECOND)

@@ -80,8 +80,11 @@ def crackle(random, seconds, hertz, per_second, octaves=1.8):
 
 def strike(random, seconds, hertz, material):
     time = clock(seconds)
-    ring = sum(strength * np.sin(2 * np.pi * hertz * ratio * time + random.uniform(0, 6)) * np.exp(-6 * time / seconds / share)
-               for ratio, strength, share in MATERIALS[material] if hertz * ratio < 14000)
+    ring = np.zeros(len(time))
+    for ratio, strength, share in MATERIALS[material]:
+        if hertz * ratio < 14000:
+            wave = np.sin(2 * np.pi * hertz * ratio * time + random.uniform(0, 6))
+            ring += strength * wave * np.exp(-6 * time / seconds / share)
     if material in ("glass", "bell"):
         return ring
     contact = noise(random, seconds, min(hertz * 3, 5000), 2.5) * np.exp(-time / min(0.012, seconds / 8))
