@@ -18,12 +18,12 @@ namespace nolie {
 class Listening : public testing::Test {
 protected:
     static constexpr int rate = LoopbackMixer::sampleRate;
-    static constexpr double steadyLevel = 0.1;
+    static constexpr double steadyLevel = 0.075;
     static constexpr double rampPerSecond = 0.05;
 
     ~Listening() override { std::filesystem::remove_all(folder_); }
 
-    /// Writes a mono WAV, whatever the name's ending: the decoder goes by the content.
+    /// Writes a mono WAV that sounds as `wave` at volume 1. The decoder ignores the name's ending.
     void record(const std::string& file, double seconds, const std::function<double(double)>& wave) {
         std::filesystem::create_directories((folder_ / file).parent_path());
         std::ofstream out(folder_ / file, std::ios::binary);
@@ -36,7 +36,8 @@ protected:
         out << "data";
         put(frames * 2);
         for (int frame = 0; frame < frames; ++frame) {
-            put(static_cast<std::int16_t>(std::lround(wave(1.0 * frame / rate) * 32767)));
+            put(static_cast<std::int16_t>(
+                std::lround(wave(1.0 * frame / rate) / LoopbackMixer::masterGain * 32768)));
         }
     }
 

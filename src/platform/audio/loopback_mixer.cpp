@@ -68,6 +68,7 @@ void LoopbackMixer::render(std::span<float> stereo) {
         const auto block = stereo.first(std::min(stereo.size(), framesPerBlock * 2));
         stereo = stereo.subspan(block.size());
         state_->openAl.render(block);
+        for (float& sample : block) sample *= masterGain;
         state_->limiter.process(block);
 
         const std::chrono::duration<double> length(block.size() / 2.0 / sampleRate);

@@ -18,6 +18,9 @@ class LoopbackMixer : public Mixer {
 public:
     static constexpr int sampleRate = 44100;
 
+    /// Lifts the whole mix, so that a played step comes to about -18 LUFS.
+    static constexpr float masterGain = 1.2f;
+
     /// Reads nothing yet. Throws std::runtime_error when OpenAL cannot be set up.
     explicit LoopbackMixer(std::filesystem::path audioFolder);
     ~LoopbackMixer() override;
