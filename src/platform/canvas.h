@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/geometry.h"
+
+namespace nolie {
+
+/// Pixels in rows from the top: red, green, blue and alpha, the colours premultiplied.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// An image that a canvas can draw. It must not outlive that canvas.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// A rectangle of a texture, in pixels, and the rectangle that it covers, in points.
+struct Patch {
+    Rect source;
+    Rect area;
+};
+
+/// What is done to a finished layer as it is laid on the picture below.
+struct LayerEffect {
+    Shade shade;
+    std::optional<ColourMatrix> filter;
+    std::optional<Glow> glow;
+};
+
+/// What the stage draws on. All places are in stage points, after the given transform.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
+
+    /// An `opaque` picture has no transparent pixel, which makes it cheaper.
+    virtual void drawPicture(const Texture& texture, std::span<const Patch> patches, bool opaque,
+                             const Matrix& transform, const Shade& shade) = 0;
+    /// The polygon must be convex.
+    virtual void fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) = 0;
+    /// A line through the points with round ends and joins; a single point is a dot.
+    virtual void drawLine(std::span<const Point> points, float width, const Matrix& transform,
+                          const Shade& shade) = 0;
+
+    /// Nothing is drawn outside `area` until the matching `popClip`.
+    virtual void pushClip(const Rect& area) = 0;
+    virtual void popClip() = 0;
+
+    /// Gathers what follows, within `area`, into one picture until the matching `popLayer`.
+    virtual void pushLayer(const Rect& area) = 0;
+    virtual void popLayer(const LayerEffect& effect) = 0;
+    /// Ends a layer by keeping only as much of the layer below as it covers.
+    virtual void popLayerAsMask() = 0;
+};
+
+}  // namespace nolie

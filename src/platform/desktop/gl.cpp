@@ -1,0 +1,106 @@
+#include "platform/desktop/gl.h"
+
+#include <SDL_video.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace nolie {
+namespace {
+
+constexpr const char* kCommon = R"(
+#ifdef GL_ES
+precision highp float;
+#endif
+varying vec2 spot;
+varying vec2 spread;
+varying vec2 keepAlpha;
+varying vec3 add;
+)";
+
+constexpr const char* kVertexShader = R"(
+attribute vec4 inPlace;
+attribute vec4 inShade;
+attribute vec3 inAdd;
+void main() {
+    gl_Position = vec4(inPlace.xy, 0.0, 1.0);
+    spot = inPlace.zw;
+    spread = inShade.xy;
+    keepAlpha = inShade.zw;
+    add = inAdd;
+}
+)";
+
+// Colours are premultiplied throughout, which is what keeps edges free of dark fringes.
+constexpr const char* kFragmentStart = R"(
+uniform sampler2D picture;
+uniform vec4 settings[3];
+vec4 at(vec2 away) { return texture2D(picture, spot + away * spread); }
+vec4 shaded(vec4 pixel) { return vec4(pixel.rgb * keepAlpha.x + add * pixel.a, pixel.a) * keepAlpha.y; }
+void main() {
+)";
+
+constexpr std::array<const char*, kProgramCount> kFragmentBodies{
+    "gl_FragColor = texture2D(picture, spot); }",
+    "gl_FragColor = shaded(texture2D(picture, spot)); }",
+    R"(gl_FragColor = shaded((at(vec2(-1.0, -1.0)) + at(vec2(1.0, -1.0)) + at(vec2(-1.0, 1.0)) + at(vec2(1.0, 1.0))) / 4.0); })",
+    R"(vec4 pixel = texture2D(picture, spot);
+       vec3 filtered = vec3(dot(settings[0], pixel), dot(settings[1], pixel), dot(settings[2], pixel));
+       gl_FragColor = shaded(vec4(clamp(filtered, 0.0, pixel.a), pixel.a)); })",
+    // Samples along a sunflower spiral, which is denser towards its middle.
+    R"(float cover = 0.0;
+       for (int i = 0; i < 40; ++i) {
+           float turn = float(i) * 2.39996;
+           cover += at(vec2(cos(turn), sin(turn)) * pow((float(i) + 0.5) / 40.0, 0.8)).a;
+       }
+       gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, cover / 40.0 * settings[0].a)); })",
+};
+
+void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = gl.CreateShader(kind);
+    const char* text = source.c_str();
+    gl.ShaderSource(shader, 1, &text, nullptr);
+    gl.CompileShader(shader);
+    gl.AttachShader(program, shader);
+    gl.DeleteShader(shader);
+}
+
+}  // namespace
+
+Gl::Gl() {
+#define NOLIE_GL_LOAD(name)                                                     \
+    name = reinterpret_cast<decltype(name)>(SDL_GL_GetProcAddress("gl" #name)); \
+    if (!name) throw std::runtime_error("the graphics driver lacks gl" #name);
+    NOLIE_GL_FUNCTIONS(NOLIE_GL_LOAD)
+#undef NOLIE_GL_LOAD
+}
+
+GLuint buildProgram(const Gl& gl, Program program) {
+    const GLuint built = gl.CreateProgram();
+    attachShader(gl, built, GL_VERTEX_SHADER, std::string(kCommon) + kVertexShader);
+    attachShader(gl, built, GL_FRAGMENT_SHADER,
+                 std::string(kCommon) + kFragmentStart + kFragmentBodies[static_cast<int>(program)]);
+    gl.BindAttribLocation(built, 0, "inPlace");
+    gl.BindAttribLocation(built, 1, "inShade");
+    gl.BindAttribLocation(built, 2, "inAdd");
+    gl.LinkProgram(built);
+
+    GLint linked = 0;
+    gl.GetProgramiv(built, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver cannot build the game's shaders");
+    return built;
+}
+
+void describeVertices(const Gl& gl) {
+    const auto describe = [&gl](GLuint index, GLint floats, std::size_t offset) {
+        gl.EnableVertexAttribArray(index);
+        gl.VertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    describe(0, 4, offsetof(Vertex, x));
+    describe(1, 4, offsetof(Vertex, spreadU));
+    describe(2, 3, offsetof(Vertex, addR));
+}
+
+}  // namespace nolie

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL_opengles2.h>
+
+// The OpenGL ES 2 functions that the canvas uses. They are looked up at run time, so the same program
+// runs on an ES driver and on a desktop one.
+// clang-format off
+#define NOLIE_GL_FUNCTIONS(F) \
+    F(AttachShader) F(BindAttribLocation) F(BindBuffer) F(BindFramebuffer) F(BindTexture) F(BlendFunc) \
+    F(BufferData) F(Clear) F(ClearColor) F(CompileShader) F(CreateProgram) F(CreateShader) \
+    F(DeleteFramebuffers) F(DeleteShader) F(DeleteTextures) F(Disable) F(DrawArrays) F(Enable) \
+    F(EnableVertexAttribArray) F(Finish) F(FramebufferTexture2D) F(GenBuffers) F(GenFramebuffers) \
+    F(GenTextures) F(GetIntegerv) F(GetProgramiv) F(GetUniformLocation) F(LinkProgram) F(ReadPixels) \
+    F(Scissor) F(ShaderSource) F(TexImage2D) F(TexParameteri) F(Uniform4fv) F(UseProgram) \
+    F(VertexAttribPointer) F(Viewport)
+// clang-format on
+
+namespace nolie {
+
+struct Gl {
+    /// Needs a current context. Throws if the driver lacks a function.
+    Gl();
+
+#define NOLIE_GL_DECLARE(name) decltype(&gl##name) name = nullptr;
+    NOLIE_GL_FUNCTIONS(NOLIE_GL_DECLARE)
+#undef NOLIE_GL_DECLARE
+};
+
+/// What is done with each pixel of a texture.
+enum class Program {
+    Plain,    ///< copied
+    Shaded,   ///< tinted and faded
+    Shrunk,   ///< the same, from four samples, for a picture drawn much smaller than it is
+    Filter,   ///< through a colour matrix
+    Halo,     ///< the glow around it
+};
+inline constexpr int kProgramCount = 5;
+
+struct Vertex {
+    float x, y;                ///< from -1 to 1 across the target
+    float u, v;                ///< from 0 to 1 across the texture
+    float spreadU, spreadV;    ///< how far apart a program's samples lie
+    float keep, alpha;         ///< of the shade
+    float addR, addG, addB;
+};
+
+/// Throws if the driver cannot build it. Its uniforms are `vec4 settings[3]`.
+GLuint buildProgram(const Gl& gl, Program program);
+/// Describes `Vertex` for the bound buffer.
+void describeVertices(const Gl& gl);
+
+}  // namespace nolie

@@ -1,0 +1,260 @@
+#include "platform/desktop/gl_canvas.h"
+
+namespace nolie {
+namespace {
+
+/// Lines and their round ends are cut from a picture of a disc, which gives them soft edges.
+constexpr int kDiscSize = 64;
+constexpr float kDiscRadius = 30;
+/// Beyond so many texture pixels to one on the screen, a single sample would flicker.
+constexpr float kShrunk = 2.2F;
+constexpr float kWidestGlow = 24;
+
+Image discImage() {
+    Image image{kDiscSize, kDiscSize, {}};
+    for (int y = 0; y < kDiscSize; ++y) {
+        for (int x = 0; x < kDiscSize; ++x) {
+            const double inside = kDiscRadius - std::hypot(x + 0.5 - kDiscSize / 2, y + 0.5 - kDiscSize / 2);
+            image.pixels.insert(image.pixels.end(), 4, static_cast<std::uint8_t>(255 * std::clamp(0.5 + inside / 2, 0.0, 1.0)));
+        }
+    }
+    return image;
+}
+
+std::array<Point, 4> cornersOf(const Rect& r, const Matrix& transform = {}) {
+    return {transform * Point{r.x, r.y}, transform * Point{r.right(), r.y}, transform * Point{r.right(), r.bottom()},
+            transform * Point{r.x, r.bottom()}};
+}
+
+bool changesNothing(const Shade& shade) { return shade.keep == 1 && shade.alpha == 1; }
+
+}  // namespace
+
+class GlCanvas::GlTexture : public Texture {
+public:
+    GlTexture(const Gl& gl, int pixelsWide, int pixelsHigh, const std::uint8_t* pixels)
+        : width(pixelsWide), height(pixelsHigh), gl_(gl) {
+        gl.GenTextures(1, &id);
+        gl.BindTexture(GL_TEXTURE_2D, id);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    ~GlTexture() override { gl_.DeleteTextures(1, &id); }
+
+    GLuint id = 0;
+    const int width;
+    const int height;
+
+protected:
+    const Gl& gl_;
+};
+
+/// A texture that can be drawn to.
+class GlCanvas::Surface : public GlTexture {
+public:
+    Surface(const Gl& gl, int pixelsWide, int pixelsHigh) : GlTexture(gl, pixelsWide, pixelsHigh, nullptr) {
+        gl.GenFramebuffers(1, &framebuffer);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    }
+    ~Surface() override { gl_.DeleteFramebuffers(1, &framebuffer); }
+
+    GLuint framebuffer = 0;
+};
+
+GlCanvas::GlCanvas() : disc_(std::make_unique<GlTexture>(gl_, kDiscSize, kDiscSize, discImage().pixels.data())) {
+    gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
+    GLuint buffer = 0;
+    gl_.GenBuffers(1, &buffer);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, buffer);
+    describeVertices(gl_);
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Disable(GL_DITHER);
+}
+
+GlCanvas::~GlCanvas() = default;
+
+void GlCanvas::begin(int width, int height) { start(width, height, false); }
+
+void GlCanvas::beginOffscreen(int width, int height) { start(width, height, true); }
+
+void GlCanvas::start(int width, int height, bool offscreen) {
+    if (width != width_ || height != height_) surfaces_.clear();
+    if (surfaces_.empty()) surfaces_.emplace_back();
+    if (offscreen && !surfaces_[0]) surfaces_[0] = std::make_unique<Surface>(gl_, width, height);
+    width_ = width;
+    height_ = height;
+    depth_ = 0;
+    vertices_.clear();
+    targets_ = {{offscreen ? surfaces_[0].get() : nullptr, kStage}};
+    gl_.Viewport(0, 0, width, height);
+    aim();
+    gl_.ClearColor(0, 0, 0, 1);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlCanvas::flush() {
+    if (vertices_.empty()) return;
+    GLuint& program = programs_[static_cast<int>(batch_.program)];
+    if (program == 0) program = buildProgram(gl_, batch_.program);
+    gl_.UseProgram(program);
+    if (batch_.program == Program::Filter || batch_.program == Program::Halo) {
+        const GLsizei rows = batch_.program == Program::Filter ? 3 : 1;
+        gl_.Uniform4fv(gl_.GetUniformLocation(program, "settings"), rows, settings_[0].data());
+    }
+    (batch_.blend == Blend::Replace ? gl_.Disable : gl_.Enable)(GL_BLEND);
+    if (batch_.blend == Blend::Mask) {
+        gl_.BlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    } else {
+        gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    gl_.BindTexture(GL_TEXTURE_2D, batch_.texture);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                   GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void GlCanvas::finish() {
+    flush();
+    gl_.Finish();
+}
+
+Image GlCanvas::snapshot() {
+    flush();
+    const std::ptrdiff_t row = std::ptrdiff_t{4} * width_;
+    Image image{width_, height_, std::vector<std::uint8_t>(row * height_)};
+    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // OpenGL's rows run from the bottom.
+    for (int y = 0; y < height_ / 2; ++y) {
+        const auto upper = image.pixels.begin() + y * row;
+        std::swap_ranges(upper, upper + row, image.pixels.end() - (y + 1) * row);
+    }
+    return image;
+}
+
+std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
+    return std::make_unique<GlTexture>(gl_, image.width, image.height, image.pixels.data());
+}
+
+void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patches, bool opaque,
+                           const Matrix& transform, const Shade& shade) {
+    if (patches.empty()) return;
+    const auto& own = static_cast<const GlTexture&>(texture);
+    const Point texel{1 / static_cast<float>(own.width), 1 / static_cast<float>(own.height)};
+    const float pixelsPerPoint = transform.meanScale() * static_cast<float>(width_) / kStage.width;
+    const float shrinkage = patches[0].source.width / patches[0].area.width / pixelsPerPoint;
+
+    const Program fullSize = changesNothing(shade) ? Program::Plain : Program::Shaded;
+    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize, opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over});
+    for (const Patch& patch : patches) {
+        addQuad(cornersOf(patch.area, transform), Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source,
+                texel * std::min(shrinkage / 4, 1.4F), shade);
+    }
+}
+
+void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) {
+    use({disc_->id, Program::Shaded, Blend::Over});
+    for (std::size_t next = 2; next < corners.size(); ++next) {
+        for (const Point corner : {corners[0], corners[next - 1], corners[next]}) {
+            addVertex(transform * corner, {0.5F, 0.5F}, {}, shade);
+        }
+    }
+}
+
+void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix& transform, const Shade& shade) {
+    use({disc_->id, Program::Shaded, Blend::Over});
+    const float reach = width / 2 * (kDiscSize / 2.0F) / kDiscRadius;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const Point to = points[index], from = points[index > 0 ? index - 1 : 0], along = to - from;
+        addQuad(cornersOf(Rect{to.x, to.y, 0, 0}.grown(reach), transform), {0, 0, 1, 1}, {}, shade);
+        if (along.length() == 0) continue;
+        const Point across = Point{-along.y, along.x} * (reach / along.length());
+        addQuad({transform * (from - across), transform * (to - across), transform * (to + across), transform * (from + across)},
+                {0.5F, 0, 0, 1}, {}, shade);
+    }
+}
+
+void GlCanvas::pushClip(const Rect& area) {
+    flush();
+    targets_.push_back({targets_.back().surface, targets_.back().area.intersected(area)});
+    aim();
+}
+
+void GlCanvas::popClip() {
+    flush();
+    targets_.pop_back();
+    aim();
+}
+
+void GlCanvas::pushLayer(const Rect& area) {
+    flush();
+    if (++depth_ == surfaces_.size()) surfaces_.push_back(std::make_unique<Surface>(gl_, width_, height_));
+    // A glow looks beyond the layer's edge, where an earlier layer's picture must not be left lying.
+    targets_.push_back({surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(kWidestGlow).intersected(kStage)});
+    aim();
+    gl_.ClearColor(0, 0, 0, 0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    targets_.back().area = area.intersected(kStage);
+    aim();
+}
+
+void GlCanvas::popLayer(const LayerEffect& effect) {
+    const Target layer = leaveLayer();
+    if (const auto& glow = effect.glow) {
+        const float blur = std::min(glow->blur, kWidestGlow);
+        settings_[0] = {glow->colour.r, glow->colour.g, glow->colour.b, glow->strength};
+        layDown(layer, Program::Halo, Blend::Over, effect.shade, {blur / kStage.width, blur / kStage.height});
+    }
+    if (effect.filter) settings_ = *effect.filter;
+    layDown(layer, effect.filter ? Program::Filter : Program::Shaded, Blend::Over, effect.shade);
+}
+
+void GlCanvas::popLayerAsMask() { layDown(leaveLayer(), Program::Plain, Blend::Mask, {}); }
+
+GlCanvas::Target GlCanvas::leaveLayer() {
+    const Target layer = targets_.back();
+    popClip();
+    --depth_;
+    return layer;
+}
+
+void GlCanvas::layDown(const Target& layer, Program program, Blend blend, const Shade& shade, Point spread) {
+    const Rect& area = layer.area;
+    if (area.empty()) return;
+    use({layer.surface->id, program, blend});
+    const Rect upsideDown{area.x / kStage.width, 1 - area.y / kStage.height, area.width / kStage.width,
+                          -area.height / kStage.height};
+    addQuad(cornersOf(area), upsideDown, spread, shade);
+    flush();
+}
+
+void GlCanvas::use(const Batch& batch) {
+    if (batch != batch_) flush();
+    batch_ = batch;
+}
+
+void GlCanvas::addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread, const Shade& shade) {
+    const auto sources = cornersOf(source);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) addVertex(corners[corner], sources[corner], spread, shade);
+}
+
+void GlCanvas::addVertex(Point at, Point source, Point spread, const Shade& shade) {
+    vertices_.push_back({at.x * 2 / kStage.width - 1, 1 - at.y * 2 / kStage.height, source.x, source.y, spread.x,
+                         spread.y, shade.keep, shade.alpha, shade.add.r, shade.add.g, shade.add.b});
+}
+
+void GlCanvas::aim() {
+    const Target& target = targets_.back();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, target.surface ? target.surface->framebuffer : windowFramebuffer_);
+    const Rect area = target.area.empty() ? Rect{} : target.area;
+    const auto across = [this](float x) { return static_cast<GLint>(std::lround(x / kStage.width * static_cast<float>(width_))); };
+    const auto down = [this](float y) { return static_cast<GLint>(std::lround(y / kStage.height * static_cast<float>(height_))); };
+    gl_.Scissor(across(area.x), height_ - down(area.bottom()), across(area.right()) - across(area.x),
+                down(area.bottom()) - down(area.y));
+}
+
+}  // namespace nolie

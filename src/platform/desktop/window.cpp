@@ -1,0 +1,157 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace nolie {
+namespace {
+
+constexpr long kMouse = -1;
+
+Point fingerOnStage(const SDL_TouchFingerEvent& finger) { return {finger.x * kStage.width, finger.y * kStage.height}; }
+
+void startVideo(Window::Kind kind) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (kind == Window::Kind::Headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (kind == Window::Kind::OnScreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open the game's window on");
+    }
+}
+
+/// Half as large again as the stage where the desktop has room for that.
+Point firstSize() {
+    SDL_Rect room{};
+    const bool roomy = SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w >= 1280 && room.h >= 800;
+    return Point{kStage.width, kStage.height} * (roomy ? 1.5F : 1.0F);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Kind kind) {
+    startVideo(kind);
+    try {
+        if (!open(title, kind, SDL_GL_CONTEXT_PROFILE_ES) && !open(title, kind, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY)) {
+            throw std::runtime_error(std::string("there is no OpenGL to draw with: ") + SDL_GetError());
+        }
+        SDL_GL_SetSwapInterval(1);
+        canvas_ = std::make_unique<GlCanvas>();
+    } catch (...) {
+        close();
+        SDL_Quit();
+        throw;
+    }
+}
+
+Window::~Window() {
+    close();
+    SDL_Quit();
+}
+
+bool Window::open(const std::string& title, Kind kind, int profile) {
+    close();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const Point size = firstSize();
+    const Uint32 shown = kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                               static_cast<int>(size.y), SDL_WINDOW_OPENGL | shown);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    return context_ != nullptr;
+}
+
+void Window::close() {
+    canvas_.reset();
+    if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+}
+
+bool Window::deliverEvents(Input& input, std::chrono::milliseconds wait) {
+    if (!active_) setActive(true, input);
+    SDL_Event event;
+    const int milliseconds = static_cast<int>(std::max<long long>(0, wait.count()));
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) deliver(event, input);
+    return !quitting_;
+}
+
+void Window::deliver(const SDL_Event& event, Input& input) {
+    const auto finger = static_cast<long>(event.tfinger.fingerId);
+    const bool mainButton = event.button.button == SDL_BUTTON_LEFT;
+    switch (event.type) {
+        case SDL_QUIT: quitting_ = true; break;
+        case SDL_FINGERDOWN: input.press(fingerOnStage(event.tfinger), finger); break;
+        case SDL_FINGERMOTION: input.move(fingerOnStage(event.tfinger), finger); break;
+        case SDL_FINGERUP: input.release(fingerOnStage(event.tfinger), finger); break;
+        case SDL_MOUSEMOTION: input.move(onStage(event.motion.x, event.motion.y), kMouse); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (mainButton) input.press(onStage(event.button.x, event.button.y), kMouse);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (mainButton) input.release(onStage(event.button.x, event.button.y), kMouse);
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.backKey();
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true, input);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false, input);
+            break;
+        default: break;
+    }
+}
+
+void Window::setActive(bool active, Input& input) {
+    if (active_ == active) return;
+    active_ = active;
+    if (active) {
+        input.activate();
+    } else {
+        input.deactivate();
+    }
+}
+
+Point Window::onStage(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(x) * kStage.width / static_cast<float>(width),
+            static_cast<float>(y) * kStage.height / static_cast<float>(height)};
+}
+
+bool Window::visible() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0; }
+
+std::chrono::microseconds Window::refreshPeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+    return std::chrono::microseconds(1'000'000 / (mode.refresh_rate >= 24 ? mode.refresh_rate : 60));
+}
+
+void Window::beginPicture() {
+    int width = 1, height = 1;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    canvas_->begin(width, height);
+}
+
+void Window::showPicture() {
+    canvas_->flush();
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace nolie

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/gl_canvas.h"
+#include "platform/input.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace nolie {
+
+/// The game's window with its canvas and its events. One at a time.
+class Window {
+public:
+    enum class Kind {
+        OnScreen,
+        Headless,  ///< for tools and tests: needs no display, and draws only offscreen pictures
+    };
+
+    /// Throws std::runtime_error, with one clear line, if there is no display or nothing to draw with.
+    Window(const std::string& title, Kind kind);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    GlCanvas& canvas() { return *canvas_; }
+    SDL_Window* handle() const { return window_; }
+
+    /// Passes on what has happened, after sleeping until something does or `wait` is over. The first
+    /// call begins with an activation. Returns false when the program is to quit.
+    bool deliverEvents(Input& input, std::chrono::milliseconds wait);
+
+    /// False while it is minimised or hidden, when drawing would be in vain.
+    bool visible() const;
+    std::chrono::microseconds refreshPeriod() const;
+    void beginPicture();
+    void showPicture();
+
+private:
+    bool open(const std::string& title, Kind kind, int profile);
+    void close();
+    void deliver(const SDL_Event& event, Input& input);
+    void setActive(bool active, Input& input);
+    Point onStage(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<GlCanvas> canvas_;
+    std::optional<bool> active_;
+    bool quitting_ = false;
+};
+
+}  // namespace nolie

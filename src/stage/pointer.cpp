@@ -1,0 +1,81 @@
+#include "stage/pointer.h"
+
+#include "stage/stage.h"
+
+namespace nolie {
+
+void Pointer::press(Point at, long finger) {
+    if (finger_) return;
+    finger_ = finger;
+    wobbling_ = true;
+    moveTo(at);
+    Node& target = stage_.targetAt(at);
+    pressed_ = target.weak_from_this();
+    send(PointerAction::Press, target);
+}
+
+void Pointer::move(Point at, long finger) {
+    if (finger_ && *finger_ != finger) return;
+    if (wobbling_ && (at - position_).length() <= kWobble) return;
+    wobbling_ = false;
+    moveTo(at);
+    send(PointerAction::Move, stage_.targetAt(at));
+}
+
+void Pointer::release(Point at, long finger) {
+    if (finger_ != finger) return;
+    if (!wobbling_ || (at - position_).length() > kWobble) moveTo(at);
+    finger_.reset();
+    wobbling_ = false;
+
+    const auto pressed = std::exchange(pressed_, {}).lock();
+    const auto target = stage_.targetAt(position_).shared_from_this();
+    send(PointerAction::Release, *target);
+    if (target == pressed && target->onStage()) send(PointerAction::Click, *target);
+}
+
+void Pointer::cancel() {
+    if (!finger_) return;
+    finger_.reset();
+    wobbling_ = false;
+    pressed_.reset();
+    send(PointerAction::Release, stage_.root());
+}
+
+Node* Pointer::dragged() const { return dragOwner_ && *dragOwner_ ? dragged_.lock().get() : nullptr; }
+
+void Pointer::listen(Owner owner, PointerAction action, Node& node, PointerHandler handler) {
+    listeners_.add(std::move(owner), {action, node.weak_from_this(), std::move(handler)});
+}
+
+void Pointer::startDrag(Owner owner, Node& node) {
+    dragOwner_ = std::move(owner);
+    dragged_ = node.weak_from_this();
+    moveTo(position_);
+}
+
+void Pointer::stopDrag(const Owner& owner) {
+    if (dragOwner_ == owner) dragged_.reset();
+}
+
+void Pointer::moveTo(Point at) {
+    position_ = at;
+    Node* node = dragged();
+    if (node && node->parent()) node->setPosition(node->parent()->toStage().inverse() * at);
+}
+
+void Pointer::send(PointerAction action, Node& target) {
+    // The way up is fixed first, since a handler may take the tree apart.
+    std::vector<std::shared_ptr<Node>> path;
+    for (Node* node = &target; node; node = node->parent()) path.push_back(node->shared_from_this());
+
+    const PointerEvent event{action, position_, held(), target};
+    for (const auto& node : path) {
+        listeners_.visit([&](const Listener& listener) {
+            if (listener.action == action && listener.node.lock() == node) listener.handler(event);
+            return !listener.node.expired();
+        });
+    }
+}
+
+}  // namespace nolie

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "stage/owned_list.h"
+#include "stage/scope.h"
+
+namespace nolie {
+
+/// Follows one finger, or the mouse, and routes what it does through the display tree.
+class Pointer {
+public:
+    /// Moves this near to a press are swallowed, so that a wobbly tap is a tap.
+    static constexpr float kWobble = 5;
+
+    explicit Pointer(Stage& stage) : stage_(stage) {}
+
+    /// Input, in stage points. While one finger is down, the others are ignored.
+    void press(Point at, long finger = 0);
+    void move(Point at, long finger = 0);
+    void release(Point at, long finger = 0);
+    /// The finger's release will never come: ends the press where it is, without a click.
+    void cancel();
+
+    Point position() const { return position_; }
+    bool held() const { return finger_.has_value(); }
+    /// The node that is being dragged, or null.
+    Node* dragged() const;
+
+private:
+    friend class Scope;
+    friend class Stage;
+
+    struct Listener {
+        PointerAction action;
+        std::weak_ptr<Node> node;
+        PointerHandler handler;
+    };
+
+    void listen(Owner owner, PointerAction action, Node& node, PointerHandler handler);
+    void startDrag(Owner owner, Node& node);
+    void stopDrag(const Owner& owner);
+    void moveTo(Point at);
+    void send(PointerAction action, Node& target);
+
+    Stage& stage_;
+    OwnedList<Listener> listeners_;
+    Point position_ = kStage.centre();
+    std::optional<long> finger_;
+    bool wobbling_ = false;
+    std::weak_ptr<Node> pressed_;
+    std::weak_ptr<Node> dragged_;
+    Owner dragOwner_;
+};
+
+}  // namespace nolie

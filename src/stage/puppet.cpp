@@ -1,0 +1,159 @@
+#include "stage/puppet.h"
+
+#include <fmt/core.h>
+
+#include "stage/stage.h"
+
+namespace nolie {
+
+Puppet::Puppet(Stage& stage, const Symbol& symbol, std::shared_ptr<const Script> script)
+    : Node(stage),
+      symbol_(symbol),
+      drawing_(std::get<Drawing>(symbol.body)),
+      script_(std::move(script)),
+      chosen_(drawing_.slots.size()) {
+    setChildrenTouchable(false);
+}
+
+void Puppet::dress() {
+    if (!act()) return;
+    if (!act()->only.empty()) onlyPart_ = findPart(drawing_, act()->only);
+    for (const Choice& choice : act()->choices) {
+        const std::string value = resolved(choice.value);
+        if (value.empty()) continue;
+        if (choice.slot == "face") {
+            face_ = stage().library().face(value);
+        } else {
+            choose(findSlot(choice.slot), value);
+        }
+    }
+}
+
+std::string Puppet::resolved(std::string_view value) const {
+    if (!value.starts_with('$')) return std::string(value);
+    return script_ ? script_->lookOf(value.substr(1)) : "";
+}
+
+void Puppet::wear(std::string_view slot, std::string_view value) {
+    const int index = findSlot(slot);
+    if (index == kNone) return stage().fault(fmt::format("{} has no slot \"{}\"", symbol_.name, slot));
+    const std::size_t queued = stage().queuedScripts();
+    choose(index, value);
+    stage().runScripts(queued, *this);
+}
+
+void Puppet::choose(int slot, std::string_view value) {
+    const int variant = findVariant(slot, value);
+    const Symbol* symbol = variant == kNone ? stage().library().find(value) : nullptr;
+    if (variant == kNone && !symbol && value != "-") {
+        return stage().fault(
+            fmt::format("{} cannot show \"{}\" as its {}", symbol_.name, value, drawing_.slots[slot].name));
+    }
+    chosen_[slot] = variant;
+    pose_.time = -1;
+
+    std::erase_if(held_, [&](const Held& held) {
+        const bool replaced = drawing_.parts[held.part].slot == slot;
+        if (replaced) held.node->remove();
+        return replaced;
+    });
+    for (std::size_t part = 0; symbol && part < drawing_.parts.size(); ++part) {
+        if (drawing_.parts[part].slot != slot) continue;
+        held_.push_back({static_cast<int>(part), stage().instantiate(*symbol, script_, nullptr)});
+        add(held_.back().node);
+    }
+}
+
+std::string_view Puppet::wearing(std::string_view slot) const {
+    const int index = findSlot(slot);
+    const int variant = index == kNone ? kNone : pose().variants[index];
+    return variant == kNone ? std::string_view{} : drawing_.slots[index].variants[variant];
+}
+
+void Puppet::speak(int frames) {
+    speaksUntil_ = stage().frame() + frames;
+    pose_.time = -1;
+}
+
+void Puppet::continueFrom(const Puppet& before) {
+    if (&before.symbol_ != &symbol_) return;
+    // A pose that was replaced before it was ever seen passes on what it was easing from.
+    easeFrom_ = before.framesLived_ == 0 ? before.easeFrom_ : before.pose().offsets;
+    speaksUntil_ = before.speaksUntil_;
+    pose_.time = -1;
+}
+
+int Puppet::findSlot(std::string_view name) const {
+    const auto found = std::ranges::find(drawing_.slots, name, &Slot::name);
+    return found == drawing_.slots.end() ? kNone : static_cast<int>(found - drawing_.slots.begin());
+}
+
+int Puppet::findVariant(int slot, std::string_view name) const {
+    const auto& variants = drawing_.slots[slot].variants;
+    const auto found = std::ranges::find(variants, name);
+    return found == variants.end() ? kNone : static_cast<int>(found - variants.begin());
+}
+
+bool Puppet::isShown(const Piece& piece) const {
+    const Pose& now = pose();
+    return now.alphas[piece.part] > 0 && std::ranges::all_of(piece.conditions, [&](const Condition& condition) {
+               return std::ranges::count(condition.variants, now.variants[condition.slot]) > 0;
+           });
+}
+
+const Node* Puppet::heldAt(int part) const {
+    const auto found = std::ranges::find(held_, part, &Held::part);
+    return found == held_.end() ? nullptr : found->node.get();
+}
+
+Matrix Puppet::seatOf(const Node& child) const {
+    const auto found = std::ranges::find(held_, &child, [](const Held& held) { return held.node.get(); });
+    return found == held_.end() ? Matrix{} : pose().places[found->part];
+}
+
+Rect Puppet::boundsIn(const Matrix& transform) const {
+    Rect box;
+    for (const Piece& piece : drawing_.pieces) {
+        if (!isShown(piece)) continue;
+        const Matrix place = transform * pose().places[piece.part];
+        if (piece.picture != kNone) {
+            box = box.united(place * stage().library().table().pictures[piece.picture].bounds);
+        } else if (const Node* held = heldAt(piece.part)) {
+            box = box.united(held->boundsIn(place * held->toParent()));
+        }
+    }
+    return box;
+}
+
+bool Puppet::covers(Point local) const {
+    return std::ranges::any_of(drawing_.pieces, [&](const Piece& piece) {
+        if (piece.picture == kNone || !isShown(piece)) return false;
+        const Picture& picture = stage().library().table().pictures[piece.picture];
+        const Point at = pose().places[piece.part].inverse() * local;
+        return picture.bounds.contains(at) &&
+               std::ranges::any_of(picture.patches, [at](const Patch& patch) { return patch.area.contains(at); });
+    });
+}
+
+void Puppet::paintContent(Canvas& canvas, const Matrix& transform, const Shade& shade) const {
+    Library& library = stage().library();
+    for (const Piece& piece : drawing_.pieces) {
+        if (!isShown(piece)) continue;
+        const Matrix place = transform * pose().places[piece.part];
+        const Shade faded = shade * Shade{1, {}, pose().alphas[piece.part]};
+        if (piece.picture == kNone) {
+            if (const Node* held = heldAt(piece.part)) held->paint(canvas, place, faded);
+            continue;
+        }
+        const Picture& picture = library.table().pictures[piece.picture];
+        if (picture.page == kNone || !kStage.overlaps(place * picture.bounds)) continue;
+        canvas.drawPicture(library.texture(picture.page), picture.patches, picture.opaque, place, faded);
+    }
+}
+
+bool Puppet::isPlainRectangle() const {
+    if (drawing_.pieces.size() != 1 || drawing_.pieces[0].picture == kNone) return false;
+    return stage().library().table().pictures[drawing_.pieces[0].picture].page == kNone;
+}
+
+}  // namespace nolie

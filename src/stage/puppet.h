@@ -1,0 +1,92 @@
+#pragma once
+
+#include "stage/node.h"
+#include "stage/script.h"
+#include "stage/skeleton.h"
+
+namespace nolie {
+
+/// A drawing on the stage: parts that motions move, and slots that show a variant or another symbol.
+/// It takes presses as one piece. Its pose is worked out only when it is drawn or measured.
+class Puppet : public Node {
+public:
+    /// Use `Stage::make`.
+    Puppet(Stage& stage, const Symbol& symbol, std::shared_ptr<const Script> script);
+
+    const Symbol& symbol() const { return symbol_; }
+    bool hasSlots() const { return !drawing_.slots.empty(); }
+
+    /// From now on the slot shows this variant or symbol, whatever the pose says.
+    void wear(std::string_view slot, std::string_view value);
+    /// The variant that the slot shows now; empty if it shows none.
+    std::string_view wearing(std::string_view slot) const;
+    /// Moves the mouth for so many frames.
+    void speak(int frames);
+    /// Eases in from the other puppet's last drawn pose, and finishes its line, if both are one character.
+    void continueFrom(const Puppet& before);
+
+private:
+    friend class Stage;
+
+    /// A track of one of the act's moves and the part, or slot, that it acts on.
+    struct Binding {
+        const Track* track;
+        int target;
+        int mark = kNone;
+    };
+    struct BoundMove {
+        const Move* move;
+        const Motion* motion;
+        std::vector<int> pins;
+        std::vector<Binding> bindings;
+    };
+    struct Held {
+        int part;
+        std::shared_ptr<Node> node;
+    };
+    struct Pose {
+        double time = -1;  ///< the stage time for which it holds
+        std::vector<Offset> offsets;
+        std::vector<Matrix> places;
+        std::vector<float> alphas;
+        std::vector<int> variants;  ///< by slot
+    };
+
+    // puppet.cpp: dressing and painting
+    void dress();
+    std::string resolved(std::string_view value) const;
+    void choose(int slot, std::string_view value);
+    int findSlot(std::string_view name) const;
+    int findVariant(int slot, std::string_view name) const;
+    bool isShown(const Piece& piece) const;
+    const Node* heldAt(int part) const;
+    Rect boundsIn(const Matrix& transform) const override;
+    bool covers(Point local) const override;
+    void paintContent(Canvas& canvas, const Matrix& transform, const Shade& shade) const override;
+    bool overlapsItself() const override { return drawing_.pieces.size() > 1; }
+    bool isPlainRectangle() const override;
+    Matrix seatOf(const Node& child) const override;
+
+    // puppet_pose.cpp: where the parts are and what the slots show at this moment
+    const Pose& pose() const;
+    void bindMoves() const;
+    void moveParts() const;
+    void fillSlots() const;
+    void showVariant(int slot, std::string_view variant) const;
+    void showFace(const Face* face) const;
+    void liven() const;
+
+    const Symbol& symbol_;
+    const Drawing& drawing_;
+    std::shared_ptr<const Script> script_;
+    const Face* face_ = nullptr;
+    std::vector<std::optional<int>> chosen_;  ///< by slot: the variant that the pose or `wear` has fixed
+    std::vector<Held> held_;
+    int onlyPart_ = kNone;
+    long speaksUntil_ = 0;
+    std::vector<Offset> easeFrom_;
+    mutable std::optional<std::vector<BoundMove>> moves_;
+    mutable Pose pose_;
+};
+
+}  // namespace nolie

@@ -1,0 +1,132 @@
+#include "stage/stage.h"
+
+#include <fmt/core.h>
+
+#include "platform/log.h"
+
+namespace nolie {
+namespace {
+
+/// A longer gap is a stall, and the rest of it is forgotten.
+constexpr Duration kLongestStep = 2 * Stage::kFrameTime;
+
+}  // namespace
+
+Stage::Stage(Library& library, Random& random) : library_(library), random_(random), root_(make<Node>()) {
+    root_->setName("stage");
+}
+
+Stage::~Stage() { sweep(); }
+
+std::shared_ptr<Clip> Stage::build(std::string_view symbol, std::shared_ptr<const Script> script) {
+    if (auto clip = std::dynamic_pointer_cast<Clip>(make(symbol, std::move(script)))) return clip;
+    return share(standIn(fmt::format("{} is a drawing, not a clip", symbol)));
+}
+
+std::shared_ptr<Node> Stage::make(std::string_view symbol, std::shared_ptr<const Script> script) {
+    const Symbol* found = library_.find(symbol);
+    if (!found) return share(standIn(fmt::format("there is no symbol {}", symbol)));
+    return make(*found, std::move(script));
+}
+
+std::shared_ptr<Node> Stage::make(const Symbol& symbol, std::shared_ptr<const Script> script) {
+    TextureLease textures = library_.load(symbol);
+    const std::size_t queued = queuedScripts();
+    auto node = instantiate(symbol, script, nullptr);
+    node->setName(std::string(symbol.shortName()));
+    node->textures_ = std::move(textures);
+    runScripts(queued, *node);
+    return node;
+}
+
+std::shared_ptr<Node> Stage::instantiate(const Symbol& symbol, const std::shared_ptr<const Script>& script,
+                                         const Layer* layer) {
+    const auto born = [&](auto node) {
+        node->bornOn_ = frame_;
+        if (layer) node->takePlace(*layer);
+        return node;
+    };
+    if (std::holds_alternative<Drawing>(symbol.body)) {
+        const auto puppet = born(make<Puppet>(symbol, script));
+        puppet->dress();
+        return puppet;
+    }
+    const auto clip = born(make<Clip>(symbol, script));
+    clip->enter(1);
+    return clip;
+}
+
+Clip& Stage::standIn(std::string what) {
+    fault(std::move(what));
+    const auto clip = std::static_pointer_cast<Clip>(instantiate(nothing_, nullptr, nullptr));
+    retire(clip);
+    return *clip;
+}
+
+void Stage::fault(std::string what) {
+    const auto [known, isNew] = faults_.insert(std::move(what));
+    if (isNew) logLine(*known);
+}
+
+Node& Stage::targetAt(Point at) const {
+    Node* target = root_->hit(at, at).target;
+    return target ? *target : *root_;
+}
+
+void Stage::update(Duration elapsed) {
+    const Duration until = now_ + std::clamp(elapsed, Duration::zero(), kLongestStep);
+    while (now_ < until) {
+        const Duration nextFrame = (frame_ + 1) * kFrameTime;
+        now_ = std::min(until, nextFrame);
+        const Duration intoFrame = now_ - frame_ * kFrameTime;
+        frameFraction_ = std::min(0.999F, static_cast<float>(intoFrame.count()) / kFrameTime.count());
+        runTimersAndTweens();
+        if (now_ == nextFrame) runFrame();
+    }
+}
+
+void Stage::runFrames(int count) {
+    for (int done = 0; done < count; ++done) update(kFrameTime);
+}
+
+void Stage::runFrame() {
+    ++frame_;
+    frameFraction_ = 0;
+    root_->advanceTree();
+    loops_.visit([](const auto& loop) {
+        loop();
+        return true;
+    });
+    runScripts(0, *root_);
+    sweep();
+}
+
+void Stage::runScripts(std::size_t from, const Node& tree) {
+    // A script that shows another frame queues and runs that frame's scripts beyond `end`.
+    for (std::size_t index = from, end = due_.size(); index < end; ++index) {
+        const DueScript due = due_[index];
+        if (due.clip->isWithin(tree)) due.clip->runScript(due.entry);
+    }
+    due_.resize(from);
+}
+
+void Stage::runTimersAndTweens() {
+    tweens_.visit([this](Tween& tween) { return tween.update(now_); });
+    timers_.visit([this](Timer& timer) {
+        if (now_ < timer.due) return true;
+        if (timer.period) timer.due += *timer.period;
+        timer.action();
+        return timer.period.has_value();
+    });
+}
+
+void Stage::sweep() {
+    // What is freed here may retire more.
+    while (!retired_.empty()) std::exchange(retired_, {}).clear();
+    loops_.sweep();
+    timers_.sweep();
+    tweens_.sweep();
+    pointer_.listeners_.sweep();
+}
+
+}  // namespace nolie

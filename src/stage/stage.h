@@ -1,0 +1,108 @@
+#pragma once
+
+#include <set>
+
+#include "stage/clip.h"
+#include "stage/pointer.h"
+#include "stage/puppet.h"
+#include "stage/random.h"
+
+namespace nolie {
+
+/// The display tree and its time. It knows no window and no clock: time and input are handed in.
+///
+/// One story frame moves every playhead, runs the frame loops, then runs the scripts of the frames just
+/// entered. Input, timers and tween completions come between frames.
+class Stage {
+public:
+    static constexpr int kFramesPerSecond = 20;
+    static constexpr Duration kFrameTime{1'000'000 / kFramesPerSecond};
+
+    /// Both must outlive the stage, and the stage must outlive its nodes and scopes.
+    Stage(Library& library, Random& random);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    Node& root() const { return *root_; }
+    Library& library() const { return library_; }
+    Random& random() const { return random_; }
+    Pointer& pointer() { return pointer_; }
+
+    /// A new instance of a clip or layout by its full name, named after the symbol and not yet added
+    /// anywhere. It keeps its textures loaded. Throws AssetError if they cannot be read.
+    std::shared_ptr<Clip> build(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
+    /// The same for a symbol of any kind.
+    std::shared_ptr<Node> make(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
+    std::shared_ptr<Node> make(const Symbol& symbol, std::shared_ptr<const Script> script = nullptr);
+    /// A new container, shape or number field.
+    template <class Kind, class... Arguments>
+    std::shared_ptr<Kind> make(Arguments&&... arguments) {
+        return std::make_shared<Kind>(*this, std::forward<Arguments>(arguments)...);
+    }
+
+    /// Lets time pass, running the story frames that fall in it. After a stall it does not catch up.
+    void update(Duration elapsed);
+    /// Lets the time of so many story frames pass.
+    void runFrames(int count = 1);
+    Duration now() const { return now_; }
+    long frame() const { return frame_; }
+    /// How much of the present frame's time has passed, from 0 up to 1.
+    float frameFraction() const { return frameFraction_; }
+    void killAllTweens() { tweens_.finishAll(); }
+
+    void paint(Canvas& canvas) const { root_->paint(canvas, {}, {}); }
+    /// What a press there would be reported on; the root if on nothing else.
+    Node& targetAt(Point at) const;
+
+    /// Keeps something alive to the end of the frame: a scene, say, that is still inside its own handler.
+    void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
+
+    /// Code asked for a label, child or symbol that is not there. It is logged once and the game goes on.
+    void fault(std::string what);
+    const std::set<std::string>& faults() const { return faults_; }
+
+private:
+    friend class Clip;
+    friend class Node;
+    friend class Puppet;
+    friend class Scope;
+
+    struct Timer {
+        Duration due;
+        std::optional<Duration> period;
+        std::function<void()> action;
+    };
+    struct DueScript {
+        std::shared_ptr<Clip> clip;
+        unsigned entry;
+    };
+
+    std::shared_ptr<Node> instantiate(const Symbol& symbol, const std::shared_ptr<const Script>& script,
+                                      const Layer* layer);
+    Clip& standIn(std::string what);
+    void queueScript(std::shared_ptr<Clip> clip, unsigned entry) { due_.push_back({std::move(clip), entry}); }
+    std::size_t queuedScripts() const { return due_.size(); }
+    /// Runs the scripts queued from that index on, of the clips that are still within `tree`.
+    void runScripts(std::size_t from, const Node& tree);
+    void runFrame();
+    void runTimersAndTweens();
+    void sweep();
+
+    Library& library_;
+    Random& random_;
+    const Symbol nothing_{"stage/standIn", "", Timeline{}};
+    std::shared_ptr<Node> root_;
+    Pointer pointer_{*this};
+    OwnedList<std::function<void()>> loops_;
+    OwnedList<Timer> timers_;
+    OwnedList<Tween> tweens_;
+    std::vector<DueScript> due_;
+    std::vector<std::shared_ptr<void>> retired_;
+    std::set<std::string> faults_;
+    Duration now_{};
+    long frame_ = 0;
+    float frameFraction_ = 0;
+};
+
+}  // namespace nolie
