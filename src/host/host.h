@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "host/game_data.h"
+#include "links/url_handler.h"
 #include "sound/game_sound.h"
 #include "stage/stage.h"
 
 namespace nolie {
 
 enum class HostState { preloader, menu, play, pause, levelup };
+/// The store that the build is made for.
+enum class OsType { android, ios, amz };
 
 /// What a screen may ask of the host program.
 class Host {
@@ -21,6 +24,9 @@ public:
     virtual GameSound& sound() = 0;
     virtual GameData& gameData() = 0;
     virtual HostState GameState() const = 0;
+    /// The host selects the portal of `osType` whenever a screen has started.
+    virtual URLHandler& links() = 0;
+    virtual OsType osType() const = 0;
 
     /// "Welcome", "LevelSelection", "Step1" to "Step10" or "Climax". The caller is torn down at once.
     virtual void loadRequiredGame(std::string_view screen) = 0;

@@ -1,0 +1,1 @@
+#include "host/save_record.h"
