@@ -10,11 +10,12 @@ from scipy import signal
 from scipy.io import wavfile
 
 from cast import CAST, MOODS
-from speech_engine import RATE, speak
+from speech_engine import NATURAL_HERTZ, RATE, speak
 from takes import in_hall, rms, silence, trim
 
 MOST_HURRY = 1.2  # Any faster and a small child cannot follow: shorten the words instead.
 LONE_WORD_PACE = {"woman": 0.8, "man": 1, "scotsman": 1}  # She clips a word that stands alone.
+LEISURE = {"woman": 0.87, "man": 0.94, "scotsman": 0.94}  # The pace when there is time to spare.
 HALL_TAIL = 0.25
 TUNE_SECONDS = 0.6
 
@@ -57,14 +58,15 @@ def tune_of(sentence):
     return TUNES["exclamation" if sentence.endswith("!") else "statement"]
 
 
-def retune(samples, hertz, melody, tune, quaver):
+def retune(samples, voice, hertz, melody, tune):
     """Centres the pitch on `hertz`, widens it by `melody`, and ends it with `tune`."""
     step = "(3 + 3 * (x - last) / span)"
     ending = " + ".join(f"({semitones}) * max(0, 1 - abs({step} - {at}))" for at, semitones in enumerate(tune))
     reading = f"12 * log2(self / middle) * {melody} * (1 - 0.15 * max(0, {step}))"
     # The tanh keeps a wide melody, and any slip of the pitch tracker, within a natural range.
-    formula = f"{hertz} * 2 ^ ((8 * tanh(({reading}) / 8) + {ending} + {quaver} * sin(2 * pi * 6.5 * x)) / 12)"
-    script = RETUNE.format(floor=hertz * 0.6, ceiling=hertz * 1.7, tune_seconds=TUNE_SECONDS, formula=formula)
+    formula = f"{hertz} * 2 ^ ((8 * tanh(({reading}) / 8) + {ending} + {voice.quaver} * sin(2 * pi * 6.5 * x)) / 12)"
+    lowest, highest = sorted((hertz, NATURAL_HERTZ[voice.base]))
+    script = RETUNE.format(floor=lowest * 0.6, ceiling=highest * 1.6, tune_seconds=TUNE_SECONDS, formula=formula)
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
         wavfile.write(folder / "take.wav", RATE, (samples / np.abs(samples).max() * 16000).astype(np.int16))
@@ -77,7 +79,7 @@ def say(sentence, voice, mood, pace):
     """One sentence. It is spoken low and slow, then played fast: that shifts the formants without artefacts."""
     hertz = voice.hertz * 2 ** (mood.semitones / 12) / voice.brightness
     reading = speak(sentence, voice.base, hertz, pace / voice.brightness)
-    tuned = retune(reading, hertz, voice.melody * mood.melody, tune_of(sentence), voice.quaver)
+    tuned = retune(reading, voice, hertz, voice.melody * mood.melody, tune_of(sentence))
     take = trim(signal.resample_poly(tuned, 100, round(100 * voice.brightness)))
     return take / rms(take)
 
@@ -93,7 +95,7 @@ def deliver(line, hurry):
 
 def perform(line):
     """The line, taking its time where it has some, and never longer than it may be."""
-    hurry = 0.85 if len(line.text.split()) <= 3 else 0.94
+    hurry = LEISURE[CAST[line.speaker].base] * (0.9 if len(line.text.split()) <= 3 else 1)
     while True:
         take = deliver(line, hurry)
         overrun = len(take) / RATE / line.seconds

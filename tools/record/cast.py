@@ -23,10 +23,10 @@ class Mood:
 
 
 CAST = {
-    "narrator": Voice("woman", 1.02, 205, 1.5, 0.88),
-    "nolie": Voice("woman", 1.22, 290, 1.4, 0.95),
-    "liravel": Voice("woman", 1.11, 245, 1.4, 0.95),
-    "jasmine": Voice("woman", 1.16, 262, 1.7, 1),
+    "narrator": Voice("woman", 1.02, 205, 1.7, 0.8),
+    "nolie": Voice("woman", 1.19, 280, 1.4, 0.95),
+    "liravel": Voice("woman", 1.09, 240, 1.4, 0.95),
+    "jasmine": Voice("woman", 1.14, 258, 1.7, 1),
     "baby": Voice("woman", 1.5, 410, 1),
     "queen": Voice("woman", 1, 198, 1.3, 0.92),
     "maid": Voice("woman", 1.06, 222, 1.15, 1),
@@ -36,8 +36,8 @@ CAST = {
     "prince": Voice("man", 1.08, 135, 1.3, 1.05),
     "huntsman": Voice("man", 1.01, 112, 1, 1.02),
     "guard": Voice("scotsman", 1, 130, 1.3, 0.92),
-    "mirror": Voice("scotsman", 0.91, 96, 1, 0.88, hall=0.3),
-    "didudu": Voice("man", 1.27, 195, 1.6, 1.08),
+    "mirror": Voice("man", 0.9, 84, 0.9, 1, hall=0.16),
+    "didudu": Voice("man", 1.24, 185, 1.6, 1.08),
     "vudaz": Voice("scotsman", 1.14, 158, 1.4, 0.95),
     "small_dwarf": Voice("man", 1.42, 260, 1.5),
     "big_dwarf": Voice("man", 1.08, 130, 1.5),
@@ -56,5 +56,5 @@ MOODS = {
     "cross": Mood(1, 1.1, 1.02),
     "sly": Mood(-1, 1.1, 0.93),
     "calling": Mood(2.5, 0.95, 0.95, hall=0.06),
-    "remembered": Mood(0, 1, 0.92, hall=0.4),
+    "remembered": Mood(0, 1, 0.92, hall=0.25),
 }

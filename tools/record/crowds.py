@@ -47,7 +47,8 @@ def clapping(seconds, random):
     hands, middle = np.zeros(round(seconds * RATE)), random.uniform(900, 1800)
     for start in np.arange(0, seconds - 0.1, random.uniform(0.2, 0.29)):
         at = round((start + random.uniform(0, 0.03)) * RATE)
-        hands[at : at + len(times)] += band(random.normal(size=len(times)), middle * 0.6, middle * 2) * np.exp(-times * 130)
+        clap = band(random.normal(size=len(times)), middle * 0.6, middle * 2) * np.exp(-times * 130)
+        hands[at : at + len(clap)] += clap
     return fade(hands, 0.3, seconds / 2)
 
 
@@ -68,7 +69,7 @@ def scatter(takes, seconds, random):
 
 
 def hooray(seconds, random):
-    return mix([(shout("Hooray!", random, 0.6), random.uniform(0, 0.1), 1) for _ in range(7)], seconds, random)
+    return mix([(shout("Hooray!", random, 0.55), random.uniform(0, 0.1), 1) for _ in range(7)], seconds, random)
 
 
 def laughing(seconds, random):

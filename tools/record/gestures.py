@@ -82,13 +82,15 @@ def voiced_gesture(voice, gesture, random):
         seconds = gesture.seconds * (0.93 + 0.14 * place) * random.uniform(0.95, 1.05)
         arch = curve([-0.5, 0.8, 0, -2], np.linspace(0, 1, round(seconds * RATE)))
         semitones = curve(gesture.pitches, place) + random.normal(0, 0.35) + arch
-        parts.append(syllable(voice, gesture, seconds, semitones, random) * (1 - 0.45 * place) * random.uniform(0.85, 1))
+        strength = (1 - 0.45 * place) * random.uniform(0.85, 1)
+        parts.append(strength * syllable(voice, gesture, seconds, semitones, random))
     return np.concatenate(parts)
 
 
 def in_breath(voice, seconds, random):
     pitch = np.full(round(seconds * RATE), float(voice.hertz))
-    return fade(0.2 * throat.sing(voice, pitch, mouth_path("ye", seconds), 1, 0, random)[1], seconds * 0.6, seconds * 0.3)
+    _, breath = throat.sing(voice, pitch, mouth_path("ye", seconds), 1, 0, random)
+    return fade(0.15 * breath, seconds * 0.6, seconds * 0.3)
 
 
 # Noises of the lips, nose and tongue: band in hertz, level, share of the time spent rising, flutters a second.

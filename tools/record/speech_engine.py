@@ -26,7 +26,7 @@ PRONUNCIATIONS = {
 def speak(words, base, hertz=None, pace=1):
     """`words` as floats at RATE, in the voice `base` (a key of NATURAL_HERTZ).
 
-    `hertz` is the middle pitch, the voice's own by default. A `pace` above 1 is faster.
+    `hertz` asks for a middle pitch; a voice may keep its own, as the man does. A `pace` above 1 is faster.
     """
     hertz = hertz or NATURAL_HERTZ[base]
     with tempfile.TemporaryDirectory() as folder:
@@ -36,8 +36,8 @@ def speak(words, base, hertz=None, pace=1):
         else:
             run_hts(words, 12 * np.log2(hertz / NATURAL_HERTZ[base]), pace, wav)
         rate, samples = wavfile.read(wav)
-    without_rumble = signal.sosfiltfilt(signal.butter(4, hertz * 0.5, "highpass", fs=rate, output="sos"), samples / 32768)
-    return signal.resample_poly(without_rumble, RATE, rate)
+    no_rumble = signal.butter(4, NATURAL_HERTZ[base] / 2, "highpass", fs=rate, output="sos")
+    return signal.resample_poly(signal.sosfiltfilt(no_rumble, samples / 32768), RATE, rate)
 
 
 def run_flite(words, voice, hertz, pace, wav):

@@ -7,7 +7,6 @@ import numpy as np
 from scipy import ndimage, signal
 
 from speech_engine import RATE
-from takes import rms
 
 HOP = 128  # Samples from one position of the mouth to the next.
 TOP_HERTZ = 9000
@@ -44,6 +43,7 @@ def response(hertz, mouth, scale, damping):
     closed, s = mouth[:, 4], 1j * hertz
     formants = [*mouth[:, :3].T, *UPPER_FORMANTS]
     gain = 1 / (1 + closed * s / 700)  # Through the nose, little but the hum gets out.
+    gain = gain * (1 + (hertz / (4200 * scale)) ** 4)  # Stands for the formants above the last.
     for formant, bandwidth in zip(formants, BANDWIDTHS):
         centre, width = formant * scale, bandwidth * scale * (damping + closed)
         gain = gain * centre**2 / (s**2 + s * width + centre**2)
@@ -52,7 +52,8 @@ def response(hertz, mouth, scale, damping):
 
 def level(samples):
     """At an even level of 1: how loud a sound is should not depend on a harmonic meeting a formant."""
-    power = ndimage.gaussian_filter1d(np.pad(samples**2, (0, -len(samples) % HOP), "reflect").reshape(-1, HOP).mean(1), 5)
+    hops = np.pad(samples**2, (0, -len(samples) % HOP), "reflect").reshape(-1, HOP)
+    power = ndimage.gaussian_filter1d(hops.mean(axis=1), 5)
     return samples / np.sqrt(np.interp(np.arange(len(samples)) / HOP, np.arange(len(power)), power))
 
 
@@ -84,4 +85,4 @@ def sing(voice, pitch, mouth, breathiness, roughness, random):
     spectrum *= np.abs(response(bins[:, None], columns, scale, 2.2)) * hiss[:, None]
     breath = signal.istft(spectrum, RATE, nperseg=4 * HOP, noverlap=3 * HOP)[1][:count]
     breath *= 1 + 0.35 * np.cos(phase)  # Air escapes in time with the folds, which binds the two into one voice.
-    return level(voiced), level(breath / rms(breath))
+    return level(voiced), level(breath)
