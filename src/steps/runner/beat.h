@@ -1,0 +1,89 @@
+#pragma once
+
+// The words in which a scene's tables are written:
+//
+//     script("Nolieohno_92").at(5, say("ahhGoodHeavens")).at(34, stop, &Step1_A::closeWindow);
+//     onTap("blanket", heroine.asks("fr_blanket"), &Step1_A::pullBlanket);
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stage/clip.h"
+
+namespace nolie {
+
+class StepScene;
+
+/// Something that happens in the story: a method of the scene, a lambda, or several of those in order.
+/// A lambda may take the clip whose frame script it is, or the one that was tapped or dropped.
+class Beat {
+public:
+    template <class Scene>
+    Beat(void (Scene::*method)()) : run_([method](StepScene& scene, Clip&) { (static_cast<Scene&>(scene).*method)(); }) {}
+    template <std::invocable Function>
+    Beat(Function function) : run_([function](StepScene&, Clip&) { function(); }) {}
+    template <std::invocable<Clip&> Function>
+    Beat(Function function) : run_([function](StepScene&, Clip& clip) { function(clip); }) {}
+    Beat(std::initializer_list<Beat> beats);
+
+    static Beat of(std::function<void(StepScene&, Clip&)> run) { return Beat(std::move(run), 0); }
+
+    void operator()(StepScene& scene, Clip& clip) const { run_(scene, clip); }
+
+private:
+    Beat(std::function<void(StepScene&, Clip&)> run, int) : run_(std::move(run)) {}
+
+    std::function<void(StepScene&, Clip&)> run_;
+};
+
+/// Something that is asked each time that it matters.
+class Condition {
+public:
+    template <std::predicate Test>
+    Condition(Test test) : test_(std::move(test)) {}
+
+    bool holds() const { return test_(); }
+
+    friend Condition operator&&(Condition a, Condition b) {
+        return [a, b] { return a.holds() && b.holds(); };
+    }
+    friend Condition operator||(Condition a, Condition b) {
+        return [a, b] { return a.holds() || b.holds(); };
+    }
+
+private:
+    std::function<bool()> test_;
+};
+
+inline constexpr auto always = [] { return true; };
+Condition showing(const Clip& clip, int frame);
+Condition showing(const Clip& clip, std::string label);
+
+/// The clip stops.
+inline constexpr auto stop = [](Clip& clip) { clip.stop(); };
+/// The clip plays on from there.
+Beat playFrom(int frame);
+Beat playFrom(std::string label);
+/// The clip's holder goes there, which drops the clip; so this comes last.
+Beat holderTo(std::string label);
+Beat holderTo(int frame);
+/// Another clip goes to that label. Given a `currentBaby` or the like, it is whoever that is by then.
+Beat turns(Clip& clip, std::string label);
+Beat turns(Clip*& current, std::string label);
+
+/// Sends a sound cue.
+Beat cue(std::string name);
+/// Sends a spoken line's cue, and moves the mouth of the clip's puppet for as long as it lasts.
+Beat say(std::string line);
+
+/// Counts a pass of a looping clip. On reaching `passes` the count goes back to 0 and `then` happens;
+/// before that, `otherwise`.
+Beat afterPasses(int& count, int passes, Beat then, Beat otherwise = {});
+/// Counts a pass, and nothing else.
+Beat countPass(int& count);
+/// Happens if the count is exactly `pass`.
+Beat onPass(const int& count, int pass, Beat then);
+
+}  // namespace nolie

@@ -1,0 +1,108 @@
+#include "steps/runner/hint_channel.h"
+
+#include "steps/runner/step_scene.h"
+
+namespace nolie {
+namespace {
+
+/// "tense_book" and "tense1_book" are of the mood "tense".
+bool isOfFamily(std::string_view label, std::string_view mood) {
+    const auto at = label.find(mood);
+    if (at == std::string_view::npos) return false;
+    const std::string_view rest = label.substr(at + mood.size());
+    return rest.starts_with('_') || rest.starts_with("1_");
+}
+
+}  // namespace
+
+HintChannel::HintChannel(StepScene& scene, Clip& bubble, Clip*& current, Moods moods, int patience)
+    : scene_(scene), bubble_(bubble), current_(current), moods_(std::move(moods)), patience_(patience) {
+    bubble_.ignoreTouch();
+}
+
+void HintChannel::request(std::string key) {
+    requestCalmly(std::move(key));
+    impatient_ = true;
+}
+
+void HintChannel::request(std::string key, Point bubbleAt) {
+    bubble_.setPosition(bubbleAt);
+    request(std::move(key));
+}
+
+void HintChannel::requestCalmly(std::string key) {
+    nextAction = std::move(key);
+    showBubble_ = true;
+    impatient_ = false;
+    waitingTime_ = 0;
+}
+
+void HintChannel::serve() {
+    bubble_.show(1);
+    impatient_ = false;
+    waitingTime_ = 0;
+}
+
+Condition HintChannel::asks(std::string key) const { return wants(std::move(key)) && showing(bubble_, "canAct"); }
+
+Condition HintChannel::wants(std::string key) const {
+    return [this, key] { return nextAction == key; };
+}
+
+void HintChannel::whenReady(std::string key, Beat beat) { whenReady_.insert_or_assign(std::move(key), std::move(beat)); }
+
+void HintChannel::flipBubble(Axis axis) {
+    const Tweened scale = axis == Axis::X ? Tweened::ScaleX : Tweened::ScaleY;
+    bubble_.set(scale, -bubble_.get(scale));
+}
+
+void HintChannel::countBubbleDelay() {
+    if (!showBubble_ || nextAction.empty() || ++bubbleCnt_ < kBubbleDelay) return;
+    showBubble_ = false;
+    bubbleCnt_ = 0;
+    bubble_.playFrom(2);
+
+    Clip& hint = bubble_.clip("hint");
+    hint.show(nextAction);
+    hint.setScale(std::copysign(hint.scaleX(), bubble_.scaleX()), std::copysign(hint.scaleY(), bubble_.scaleY()));
+}
+
+void HintChannel::actHint() {
+    impatient_ = true;
+    waitingTime_ = 0;
+    if (const auto found = whenReady_.find(nextAction); found != whenReady_.end()) found->second(scene_, bubble_);
+}
+
+void HintChannel::stopLoopSounds() {
+    if (!current_) return;
+    const std::string_view label = current_->label();
+    for (const auto& [word, stopCue] : moods_.voices) {
+        if (label.find(word) == std::string_view::npos) scene_.playEffects(stopCue);
+    }
+}
+
+void HintChannel::react() {
+    if (!impatient_ || !current_) return;
+    if (waitingTime_ >= patience_) {
+        climbLadder(*current_);
+        waitingTime_ = 0;
+    }
+    ++waitingTime_;
+}
+
+void HintChannel::climbLadder(Clip& character) {
+    const std::string_view label = character.label();
+    for (const Moods::Rung& rung : moods_.ladder) {
+        if (label == rung.mood) {
+            character.show(rung.next);
+        } else if (isOfFamily(label, rung.mood)) {
+            character.show(character.frame() + rung.step);
+        } else {
+            continue;
+        }
+        for (const std::string_view name : rung.cues) scene_.playEffects(name);
+        return;
+    }
+}
+
+}  // namespace nolie

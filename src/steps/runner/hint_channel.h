@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "stage/tween.h"
+#include "steps/runner/beat.h"
+#include "steps/runner/moods.h"
+
+namespace nolie {
+
+/// How one character asks the child for something: a bubble with the picture of a key, and growing
+/// impatience until the request is served.
+///
+/// The bubble is a clip of three frames, the first empty and the third labelled "canAct". Its child
+/// `hint` has a frame labelled with each key.
+class HintChannel {
+public:
+    static constexpr int kBubbleDelay = 5;
+
+    /// `current` is the scene's reference to the instance of the character that is in play, or null.
+    HintChannel(StepScene& scene, Clip& bubble, Clip*& current, Moods moods, int patience);
+
+    /// Shows the bubble five frames from now. A frame after that the request can be served.
+    void request(std::string key);
+    void request(std::string key, Point bubbleAt);
+    /// The same, but the character stays calm until the bubble shows.
+    void requestCalmly(std::string key);
+    /// Ends the request: the bubble goes, and so does the impatience.
+    void serve();
+    /// The child is on the way, so the impatience starts again from nothing.
+    void reassure() { waitingTime_ = 0; }
+
+    /// The key stays after it has been served, and may be set without a bubble.
+    std::string nextAction;
+    /// That key is requested, and its bubble is ready.
+    Condition asks(std::string key) const;
+    /// That is the key, whatever the bubble does.
+    Condition wants(std::string key) const;
+    /// What happens when the bubble for that key is ready: arming a target, showing the hand.
+    void whenReady(std::string key, Beat beat);
+
+    Clip& bubble() const { return bubble_; }
+    /// Turns the bubble's tail to the other side, or upwards; its picture stays as it is.
+    void flipBubble(Axis axis);
+
+private:
+    friend class StepScene;
+
+    void countBubbleDelay();
+    void actHint();
+    void stopLoopSounds();
+    void react();
+    void climbLadder(Clip& character);
+
+    StepScene& scene_;
+    Clip& bubble_;
+    Clip*& current_;
+    Moods moods_;
+    int patience_;
+    std::map<std::string, Beat, std::less<>> whenReady_;
+    bool showBubble_ = false;
+    int bubbleCnt_ = 0;
+    bool impatient_ = false;
+    int waitingTime_ = 0;
+};
+
+}  // namespace nolie

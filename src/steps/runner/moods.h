@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace nolie {
+
+/// How a character who is kept waiting grows impatient, and which of their voices have to be stopped.
+struct Moods {
+    /// From the label `mood` to the label `next`. A pose that waits with a prop has its moods on
+    /// consecutive frames ("normal_book", "watch_book" …), and goes `step` frames on instead.
+    struct Rung {
+        std::string_view mood;
+        std::string_view next;
+        int step;
+        std::vector<std::string_view> cues;
+    };
+    /// `stopCue` is sent on every frame on which the label lacks the word.
+    struct Voice {
+        std::string_view word;
+        std::string_view stopCue;
+    };
+
+    std::vector<Rung> ladder;
+    std::vector<Voice> voices;
+};
+
+/// The small heroine watches, worries and sobs, then swings between the last two.
+inline Moods fourMoods() {
+    return {{{"normal", "watch", 1, {"watch"}},
+             {"watch", "tense", 1, {"tense"}},
+             {"tense", "sobbing", 1, {"sob"}},
+             {"sobbing", "tense", -1, {"stopSob", "tense"}}},
+            {{"watch", "stopWatch"}, {"tense", "stopTense"}, {"sob", "stopSob"}, {"laugh", "stopLaugh"}}};
+}
+
+/// Grown-ups and dwarfs turn tense once, and stay so.
+inline Moods onceOnly(std::string_view tenseCue, std::string_view stopCue = {}) {
+    Moods moods{{{"normal", "tense", 1, {tenseCue}}}, {}};
+    if (!stopCue.empty()) moods.voices.push_back({"tense", stopCue});
+    return moods;
+}
+
+inline Moods diduduMoods() { return onceOnly("diduduTense", "stopDiduduTense"); }
+inline Moods vudazMoods() { return onceOnly("vudazTense", "stopVudazTense"); }
+
+}  // namespace nolie

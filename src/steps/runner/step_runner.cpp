@@ -1,0 +1,82 @@
+#include "steps/runner/step_runner.h"
+
+#include <fmt/core.h>
+
+#include "host/button_feedback.h"
+#include "steps/runner/step_scene.h"
+
+namespace nolie {
+
+StepRunner::StepRunner(Host& host, StepState& state, StepPlan plan)
+    : ScreenMovie(host.stage()), host_(host), state_(state), plan_(std::move(plan)), scope_(host.stage()) {
+    GameStateG = ScreenState::tutorial;
+}
+
+StepRunner::~StepRunner() = default;
+
+std::string StepRunner::symbol(std::string_view name) const { return fmt::format("step{:02}/{}", plan_.number, name); }
+
+void StepRunner::Main() {
+    host_.currentLevel_Game = plan_.cardMusicLevel;
+    createTutorial();
+}
+
+void StepRunner::createTutorial() {
+    resetScore();
+    tutorial_ = scope_.build(symbol(fmt::format("Tutorial_Step{}", plan_.number)));
+    view().add(tutorial_);
+    menuButton(scope_, *tutorial_, tutorial_->child("btnStart"), [this] {
+        host_.universalStr = "click";
+        startLevel();
+    });
+}
+
+void StepRunner::startLevel() {
+    GameStateG = ScreenState::game;
+    clearGraphics1();
+    host_.showHud();
+
+    if (state_.currentLevel >= 1 && state_.currentLevel <= std::ssize(plan_.subLevels)) {
+        const SubLevel& level = plan_.subLevels[state_.currentLevel - 1];
+        host_.currentLevel_Game = level.musicLevel;
+        host_.decideMusic();
+        for (const std::string& cue : level.cues) playEffects(cue);
+        host_.announceScene(level.scene);
+        scene_ = level.build(*this);
+        view().add(share(scene_->view()));
+        scene_->init();
+        // By then the scene before has been destroyed, and what only it used can go.
+        scope_.after(0.1F, [this] { stage().library().releaseUnused(); });
+    }
+    if (std::exchange(host_.universalStr, "") == "click" && plan_.clicksOnStart) playEffects("click");
+}
+
+void StepRunner::createLevelup() {
+    clearGraphics1();
+    GameStateG = ScreenState::levelup;
+    host_.levelupDone = state_.levelupDone;
+    if (state_.levelupDone) host_.gameData().played(plan_.number) = true;
+    host_.showLevelup();
+    playEffects("levelCompleted");
+}
+
+void StepRunner::clearGraphics() {
+    host_.clearGraphics();
+    removeViews();
+}
+
+void StepRunner::clearGraphics1() {
+    host_.clearGraphics1();
+    removeViews();
+}
+
+void StepRunner::removeViews() {
+    scope_.end();
+    if (tutorial_) std::exchange(tutorial_, nullptr)->remove();
+    if (!scene_) return;
+    scene_->removeListeners();
+    scene_->view().remove();
+    stage().retire(std::exchange(scene_, nullptr));  // it is usually the caller
+}
+
+}  // namespace nolie

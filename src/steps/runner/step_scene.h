@@ -1,0 +1,158 @@
+#pragma once
+
+#include <deque>
+
+#include "steps/runner/hint_channel.h"
+#include "steps/runner/props.h"
+#include "steps/runner/step_runner.h"
+
+namespace nolie {
+
+/// The counts in which scenes differ, all in frames.
+struct ScenePace {
+    int firstBeat = 5;
+    int patience = 40;
+    int happyPause = 30;
+};
+
+/// What every scene of the story is built on. A scene names its children as members, and its
+/// constructor lays out the entry state and fills in the tables: what its clips do at which frames,
+/// and which taps, drops and rubs it answers when. The rest of it is its beats.
+///
+/// The layout's children whose names begin with "hit" (hit areas) or "D" (drag copies) start hidden and
+/// untouchable. The pointing hand is `hand1`.
+class StepScene {
+public:
+    StepScene(const StepScene&) = delete;
+    StepScene& operator=(const StepScene&) = delete;
+    virtual ~StepScene() = default;
+
+    Clip& view() const { return *view_; }
+    /// Starts the frame loop and listens to the pointer.
+    void init();
+    /// Ends everything that the scene has running.
+    void removeListeners();
+    void playEffects(std::string_view cue);
+
+protected:
+    /// `layout` is a symbol in the step's folder.
+    StepScene(StepRunner& runner, std::string_view layout, ScenePace pace = {});
+
+    /// The first beat, a few frames after the start.
+    virtual void decideFirstAction() {}
+    /// The scene's own work on each frame.
+    virtual void onEnter() {}
+
+    // Children. The layout's own stay valid as long as the scene, even once they are removed.
+
+    Node& child(std::string_view path) const { return view_->child(path); }
+    Clip& clip(std::string_view path) const { return view_->clip(path); }
+    /// Another symbol of the step's folder, added on top, with the scene's scripts. It too stays valid.
+    Clip& add(std::string_view symbol, Point at = {});
+    /// Channels take their turns in the order in which they were made.
+    HintChannel& channel(std::string_view bubble, Clip*& current, Moods moods);
+
+    // Tables
+
+    class ClipScript {
+    public:
+        template <class... Beats>
+        ClipScript& at(int frame, Beats... beats) {
+            return add(frame, Beat{Beat(std::move(beats))...});
+        }
+
+    private:
+        friend class StepScene;
+        ClipScript(StepScene& scene, std::string symbol) : scene_(scene), symbol_(std::move(symbol)) {}
+        ClipScript& add(int frame, Beat beat);
+
+        StepScene& scene_;
+        std::string symbol_;
+    };
+
+    /// What every instance of that clip does at which of its frames.
+    ClipScript script(std::string_view symbol);
+    /// A press on the child of that name while nothing is carried. The first row that holds is served.
+    void onTap(std::string name, Condition condition, Beat beat);
+    void onAnyTap(const std::vector<std::string>& names, const Condition& condition, const Beat& beat);
+    /// A press within the target's bounds while that copy is carried. The copy is put away and, if the
+    /// target is a hit area, it is disarmed; then the beat follows. A miss leaves the copy on the finger.
+    void onDrop(std::string copy, std::string_view target, Condition condition, Beat beat);
+    /// When the bubble for that key is ready, the hit area is armed and the hand points at it. A tap on
+    /// it disarms it and hides the hand, and `taken` follows; the bubble stays up.
+    void offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame, Beat taken);
+    /// So many moves of the pointer within the hit area, which is then disarmed.
+    void onRub(std::string_view area, Condition condition, int moves, Beat beat);
+    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device.
+    void onMove(std::function<void(const PointerEvent&)> gesture);
+
+    // Beats
+
+    /// Puts the drag copy of that name on the finger.
+    Node& pick(std::string_view copy);
+    /// The same, and arms the hit area and points the hand at it.
+    Node& pick(std::string_view copy, std::string_view target, int handFrame);
+    void removeDragObject();
+    Node* dragObject() const { return dragObject_; }
+
+    /// Serves the channel's request and hides the hand.
+    void resetHint(HintChannel& asker);
+    /// The commonest beat, for tables: the request is served, and somebody goes to that label.
+    Beat answer(HintChannel& asker, Clip& actor, std::string label);
+    /// Serves the request and takes a character from their place, to be carried.
+    void lift(HintChannel& asker, Clip& carried);
+    /// The story goes on with `then` after the happy pause, if the laughing one still shows that label.
+    void happyPause(Clip& laughing, Beat then);
+    void playEffects(std::initializer_list<std::string_view> cues);
+    /// Hands over to the task-up screen or, if the step's `levelupDone` is set, the level-up screen.
+    void showLevelUp();
+    /// Hands over straight to the scene of that sub-level.
+    void switchTo(int subLevel);
+
+    Stage& stage() const { return scope.stage(); }
+    Random& random() const { return stage().random(); }
+
+    /// For the scene's tweens, timers and further listeners, which end with it.
+    Scope scope;
+
+private:
+    struct Tap {
+        std::string name;
+        Condition condition;
+        Beat beat;
+    };
+    struct Drop {
+        std::string copy;
+        Node& target;
+        Condition condition;
+        Beat beat;
+    };
+    struct HappyPause {
+        Clip& laughing;
+        std::string_view label;
+        Beat then;
+        int framesLeft;
+    };
+
+    std::shared_ptr<Clip> buildLayout(std::string_view layout);
+    void runFrame();
+    void countHappyPause();
+    void onDown(const PointerEvent& press);
+
+    StepRunner& runner_;
+    ScenePace pace_;
+    std::shared_ptr<Clip> view_;
+    std::vector<std::shared_ptr<Node>> kept_;
+    std::deque<HintChannel> channels_;
+    std::vector<Tap> taps_;
+    std::vector<Drop> drops_;
+    std::optional<HappyPause> happyPause_;
+    Node* dragObject_ = nullptr;
+    int orderWait_ = 0;
+    bool endGame_ = false;
+
+protected:
+    Hand hand;
+};
+
+}  // namespace nolie
