@@ -2,8 +2,8 @@
 
 namespace nolie {
 
-std::span<const Slot<EffectId>> effectSlots() {
-    static constexpr Slot<EffectId> slots[] = {
+std::span<const SoundSlot<EffectId>> effectSlots() {
+    static constexpr SoundSlot<EffectId> slots[] = {
 #define EFFECT(id, constant, gain, repeat, recording) {constant, gain, Repeat::repeat, recording},
 #include "sound/effect_slots.inc"
 #undef EFFECT

@@ -16,6 +16,6 @@ using enum EffectId;
 
 inline constexpr EffectId noEffect{-1};
 
-std::span<const Slot<EffectId>> effectSlots();
+std::span<const SoundSlot<EffectId>> effectSlots();
 
 }  // namespace nolie

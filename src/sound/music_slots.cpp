@@ -2,8 +2,8 @@
 
 namespace nolie {
 
-std::span<const Slot<MusicId>> musicSlots() {
-    static constexpr Slot<MusicId> slots[] = {
+std::span<const SoundSlot<MusicId>> musicSlots() {
+    static constexpr SoundSlot<MusicId> slots[] = {
 #define MUSIC(id, constant, gain, repeat, recording) {constant, gain, Repeat::repeat, recording},
 #include "sound/music_slots.inc"
 #undef MUSIC

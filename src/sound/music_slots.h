@@ -16,6 +16,6 @@ using enum MusicId;
 
 inline constexpr MusicId noMusic{-1};
 
-std::span<const Slot<MusicId>> musicSlots();
+std::span<const SoundSlot<MusicId>> musicSlots();
 
 }  // namespace nolie

@@ -8,7 +8,7 @@ enum class Repeat { once, loop };
 
 /// One row of a slot table: what a music or effect id sounds like.
 template <typename Id>
-struct Slot {
+struct SoundSlot {
     Id id;
     double gain;  ///< Multiplies every volume; often above 1.
     Repeat repeat;

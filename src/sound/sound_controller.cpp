@@ -8,10 +8,10 @@ namespace nolie {
 namespace {
 
 template <typename Id>
-std::unordered_map<Id, CustomSound> makeSounds(Mixer& mixer, std::span<const Slot<Id>> slots,
+std::unordered_map<Id, CustomSound> makeSounds(Mixer& mixer, std::span<const SoundSlot<Id>> slots,
                                                std::string_view folder) {
     std::unordered_map<Id, CustomSound> sounds;
-    for (const Slot<Id>& slot : slots) {
+    for (const SoundSlot<Id>& slot : slots) {
         if (slot.recording.empty()) continue;
         sounds.try_emplace(slot.id, mixer, fmt::format("{}/{}.ogg", folder, slot.recording), slot.gain,
                            slot.repeat);

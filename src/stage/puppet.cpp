@@ -96,7 +96,7 @@ int Puppet::findVariant(int slot, std::string_view name) const {
 
 bool Puppet::isShown(const Piece& piece) const {
     const Pose& now = pose();
-    return now.alphas[piece.part] > 0 && std::ranges::all_of(piece.conditions, [&](const Condition& condition) {
+    return now.alphas[piece.part] > 0 && std::ranges::all_of(piece.conditions, [&](const VariantRule& condition) {
                return std::ranges::count(condition.variants, now.variants[condition.slot]) > 0;
            });
 }

@@ -87,7 +87,7 @@ struct Slot {
 };
 
 /// Holds while the slot shows one of these variants.
-struct Condition {
+struct VariantRule {
     int slot = 0;
     std::vector<int> variants;
     auto fields() { return std::tie(slot, variants); }
@@ -97,7 +97,7 @@ struct Condition {
 struct Piece {
     int part = 0;
     int picture = kNone;
-    std::vector<Condition> conditions;
+    std::vector<VariantRule> conditions;
     auto fields() { return std::tie(part, picture, conditions); }
 };
 

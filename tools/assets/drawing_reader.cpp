@@ -28,7 +28,7 @@ private:
         SvgContext context;
         int part;
         int slot;
-        std::vector<Condition> conditions;
+        std::vector<VariantRule> conditions;
     };
 
     /// Another symbol that is <use>d counts as plain art, in its default look.
@@ -74,7 +74,7 @@ private:
         const Words names = split(element.attribute("data-variant").value());
         if (spot.slot == kNone) throw BuildError(where_, "the variant \"{}\" is in no slot", element.attribute("data-variant").value());
         auto& variants = drawing_.slots[spot.slot].variants;
-        Condition condition{spot.slot, {}};
+        VariantRule condition{spot.slot, {}};
         for (const std::string& name : names) {
             if (std::ranges::count(variants, name) == 0) variants.push_back(name);
             condition.variants.push_back(static_cast<int>(std::ranges::find(variants, name) - variants.begin()));

@@ -140,7 +140,7 @@ private:
     void writeClip(const Symbol& symbol, const Timeline& timeline) {
         if (symbol.source.ends_with(".svg")) {
             const Rect box = stage_.make(symbol)->bounds();
-            const bool fillsStage = box.width >= kStage.width && box.x > -kStage.width / 4;
+            const bool fillsStage = box.grown(1).intersected(kStage) == kStage;
             if (fillsStage) return writer_.writeWhole(symbol.name, subjectOf(symbol));
             return writer_.writeGrid(symbol.name, {subjectOf(symbol)});
         }
