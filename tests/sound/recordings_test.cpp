@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path audio = fs::path(NOLIE_ASSETS) / "audio";
-const fs::path recipes = fs::path(__FILE__).parent_path() / "../../assets/audio";
+const fs::path recipes = fs::path(NOLIE_SOURCE) / "assets/audio";
 
 fs::path effectFile(std::string_view recording) { return audio / fmt::format("effects/{}.ogg", recording); }
 
