@@ -1,0 +1,27 @@
+#include "steps/step02/step2.h"
+
+#include "steps/runner/step_scene.h"
+
+namespace nolie {
+namespace {
+
+StepPlan planOf(Step2& step) {
+    return {
+        .number = 2,
+        .subLevels = {},
+        .resetScore = [&step] { step = {}; },
+        .looks = {{"currentHair", [&step] { return step.currentHair; }},
+                  {"vudazCap", [&step] { return step.vudazCap; }},
+                  {"currentItem", [&step] { return step.currentItem; }},
+                  {"kingFoodItem", [&step] { return step.kingFoodItem; }},
+                  {"queenFoodItem", [&step] { return step.queenFoodItem; }},
+                  {"kingJuiceItem", [&step] { return step.kingJuiceItem; }},
+                  {"queenJuiceItem", [&step] { return step.queenJuiceItem; }}},
+    };
+}
+
+}  // namespace
+
+ScreenModule step02Module() { return stepModule(planOf); }
+
+}  // namespace nolie
