@@ -43,7 +43,7 @@ void Step1_A::tellTidying() {
 
     onTap("hitPlaceAllBook", heroine.asks("fr_placeOtherBooks"), [this] {
         disarm(child("hitPlaceAllBook"));
-        nolie3.show("normal_storyBook");
+        nolie3.show("normal");  // her hands are empty: the story book is still on the shelf
         heroine.reassure();
         pick("DotherBooks", "hitPlaceKeepOtherBooks", 19);
     });

@@ -21,6 +21,7 @@ void Step1_A::tellStorm() {
         .at(13, cue("bookDrop"))
         .at(17, stop, &Step1_A::bookFeltDown);
     for (const char* falling : {"book101_189", "book102_195"}) script(falling).at(10, cue("bookDrop")).at(16, stop);
+    script("fallenBook").at(8, playFrom(2));  // the wind turns its pages
 
     script("NolieSleepblankeup_89")
         .at(4, cue("shock"))
