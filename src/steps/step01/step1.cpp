@@ -1,6 +1,7 @@
 #include "steps/step01/step1.h"
 
 #include "steps/step01/bedroom.h"
+#include "steps/step01/cap_game.h"
 
 namespace nolie {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 StepPlan planOf(Step1& step) {
     return {
         .number = 1,
-        .subLevels = {{"Step1_A", 1, sceneOf<Step1_A>(step)}},
+        .subLevels = {{"Step1_A", 1, sceneOf<Step1_A>(step)}, {"Step1_B", 2, sceneOf<Step1_B>(step)}},
         .resetScore =
             [&step] {
                 const bool stillToPan = step.SHOW_AUTOPAN;

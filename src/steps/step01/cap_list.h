@@ -1,0 +1,32 @@
+#pragma once
+
+#include "steps/runner/flick_scroller.h"
+
+namespace nolie {
+
+/// The panel with the seven caps, of which its window shows four and a half.
+class CapList {
+public:
+    /// Slides into the scene and pans. It does not scroll while `capHeld` says so, nor before the first
+    /// pan of the run has ended and cleared `firstPan`.
+    CapList(Scope& scope, Clip& scene, bool& firstPan, std::function<bool()> capHeld);
+
+    /// Takes the cap from the list if that release ends a tap on it.
+    bool take(const PointerEvent& release);
+    /// One of the caps that are left, or null.
+    Node* anyCap() const;
+    /// Shows which way the caps are that the window hides, and how to get there if it hides them all.
+    void showTheWay();
+    void slideOut();
+
+private:
+    Scope& scope_;
+    Clip& scene_;
+    std::function<bool()> capHeld_;
+    std::shared_ptr<Node> mc_;
+    std::vector<Clip*> capArray_;
+    bool sliding_ = true;
+    FlickScroller scroller_;
+};
+
+}  // namespace nolie
