@@ -11,7 +11,8 @@ public:
 
     /// `choose` names the thing to shake. If it names none, nothing shakes until the next `arm`.
     /// `settled` follows a shake that has run its `frames`.
-    AttentionShake(int frames, std::function<Node*()> choose, std::function<void()> settled = [] {});
+    AttentionShake(
+        int frames, std::function<Node*()> choose, std::function<void()> settled = [] {});
 
     /// Begins the pause anew.
     void arm();

@@ -161,6 +161,9 @@ void Step1_B::celebrate() {
     confetti->start(scope);
     caps_->slideOut();
     scope.after(2, [this] { playEffects("crowd"); });
+    scope.after(3, [this] {  // the last laugh is over by then
+        for (const Dwarf& dwarf : kDwarfs) clip(dwarf.slot).show("party");
+    });
     scope.after(7, [this] { appearNolie(); });
 }
 

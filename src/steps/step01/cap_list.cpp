@@ -5,6 +5,9 @@ namespace {
 
 constexpr FlickScroller::Window kWindow{Axis::Y, 75, 400};
 constexpr int kMovesOfAScroll = 3;
+// A cap whose middle is beyond these is half hidden.
+constexpr float kViewTop = 95;
+constexpr float kViewBottom = 455;
 
 }  // namespace
 
@@ -42,28 +45,40 @@ bool CapList::take(const PointerEvent& release) {
     if (cap == capArray_.end()) return false;
     (*cap)->show(2);
     capArray_.erase(cap);
+    untouched_ = false;
     return true;
 }
 
-Node* CapList::anyCap() const { return capArray_.empty() ? nullptr : scope_.stage().random().pick(capArray_); }
+Node* CapList::anyCap() const {
+    return capArray_.empty() ? nullptr : scope_.stage().random().pick(capArray_);
+}
 
 void CapList::showTheWay() {
-    constexpr float kMargin = 20;  // a cap whose middle is nearer to the window's edge is half hidden
-    bool above = false, below = false, inView = false;
+    std::vector<float> places;
     if (!sliding_ && !capHeld_()) {
-        for (const Clip* cap : capArray_) {
-            const float y = mc_->y() + cap->y() - kWindow.start;
-            (y < kMargin ? above : y > kWindow.length - kMargin ? below : inView) = true;
-        }
+        for (const Clip* cap : capArray_) places.push_back(mc_->y() + cap->y());
     }
+    const auto inView =
+        std::ranges::find_if(places, [](float y) { return y >= kViewTop && y <= kViewBottom; });
+    const bool above = !places.empty() && places.front() < kViewTop;
+    const bool below = !places.empty() && places.back() > kViewBottom;
     scene_.child("listGuide.moreAbove").setVisible(above);
     scene_.child("listGuide.moreBelow").setVisible(below);
-    scene_.clip("listGuide.swipe").show(inView ? "blank" : below ? "up" : above ? "down" : "blank");
+
+    Clip& gesture = scene_.clip("listGuide.gesture");
+    if (inView != places.end()) {
+        gesture.setY(*inView);
+        gesture.show(untouched_ ? "tap" : "blank");
+    } else {
+        gesture.setY((kViewTop + kViewBottom) / 2);
+        gesture.show(below ? "up" : above ? "down" : "blank");
+    }
 }
 
 void CapList::slideOut() {
     sliding_ = true;
-    for (Node* leaving : {mc_.get(), &scene_.child("pannel")}) scope_.tween(*leaving, 0.5F).x(900).ease(Ease::BackOut);
+    for (Node* leaving : {mc_.get(), &scene_.child("pannel")})
+        scope_.tween(*leaving, 0.5F).x(900).ease(Ease::BackOut);
 }
 
 }  // namespace nolie

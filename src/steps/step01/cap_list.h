@@ -15,7 +15,8 @@ public:
     bool take(const PointerEvent& release);
     /// One of the caps that are left, or null.
     Node* anyCap() const;
-    /// Shows which way the caps are that the window hides, and how to get there if it hides them all.
+    /// Arrows show where the window hides caps. A hand shows how to take the first one, and how to scroll
+    /// when the window hides all that are left.
     void showTheWay();
     void slideOut();
 
@@ -26,6 +27,7 @@ private:
     std::shared_ptr<Node> mc_;
     std::vector<Clip*> capArray_;
     bool sliding_ = true;
+    bool untouched_ = true;
     FlickScroller scroller_;
 };
 

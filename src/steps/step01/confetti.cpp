@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kAveragePieceDivider = 2.3145F;
 constexpr float kMaxSize = 8;
-constexpr float kSlowestFall = 135;  // points a second
+constexpr float kSlowestFall = 135;      // points a second
 constexpr float kShortestFall = 0.001F;  // of the longest
 
 /// One corner on each side of a square about the origin.
@@ -27,7 +27,8 @@ void Confetti::start(Scope& scope) {
 void Confetti::checkForAdditionalConfetti() {
     std::erase_if(pieces_, [now = stage().now()](const ConfettiPiece& piece) { return piece.lands <= now; });
     if (pieces_.size() >= attributes_.maxPieces) return;
-    const float perFrame = static_cast<float>(attributes_.maxPieces) / (attributes_.height / kAveragePieceDivider);
+    const float perFrame =
+        static_cast<float>(attributes_.maxPieces) / (attributes_.height / kAveragePieceDivider);
     for (int batch = std::max(1, static_cast<int>(perFrame)); batch > 0; --batch) newConfetti();
 }
 

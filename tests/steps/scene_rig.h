@@ -1,0 +1,66 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "steps/runner/step_scene.h"
+
+namespace nolie {
+
+/// A host for one scene by itself: it has the real art, and notes the cues instead of playing them.
+class SceneRig : public Host {
+public:
+    explicit SceneRig(Canvas* canvas = nullptr) : library_(NOLIE_ASSETS, canvas) {}
+
+    /// Starts the sub-level that the state names.
+    void start(StepState& state, StepPlan plan) {
+        runner_.emplace(*this, state, std::move(plan));
+        stage_.root().add(share(runner_->view()));
+        runner_->startLevel();
+    }
+    Node& scene() const { return *runner_->view().children().back(); }
+    StepRunner& runner() { return *runner_; }
+
+    void tap(Point at) { stroke(at, at, 0); }
+    /// Taps the middle of that child of the scene.
+    void tap(std::string_view path) { tap(scene().child(path).bounds().centre()); }
+    /// Each move takes a frame.
+    void stroke(Point from, Point to, int moves) {
+        stage_.pointer().press(from, 0);
+        for (int move = 1; move <= moves; ++move) {
+            stage_.runFrames();
+            stage_.pointer().move(from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves)),
+                                  0);
+        }
+        stage_.pointer().release(to, 0);
+    }
+
+    std::vector<std::string> cues;
+
+    Stage& stage() override { return stage_; }
+    GameData& gameData() override { return gameData_; }
+    void playEffects(std::string_view cue) override { cues.emplace_back(cue); }
+
+private:
+    GameSound& sound() override { throw std::logic_error("scenes only send cues"); }
+    URLHandler& links() override { throw std::logic_error("scenes have no links"); }
+    HostState GameState() const override { return HostState::play; }
+    OsType osType() const override { return OsType::android; }
+    void loadRequiredGame(std::string_view) override {}
+    bool hasScreen(std::string_view) const override { return true; }
+    void decideMusic() override {}
+    void clearGraphics() override {}
+    void clearGraphics1() override {}
+    void showHud() override {}
+    void updateHud() override {}
+    void updateSharedObject() override {}
+    void showLevelup() override {}
+    void announceScene(std::string_view) override {}
+
+    Library library_;
+    Random random_{1};
+    Stage stage_{library_, random_};
+    GameData gameData_;
+    std::optional<StepRunner> runner_;
+};
+
+}  // namespace nolie
