@@ -134,7 +134,16 @@ void Node::takePlace(const Layer& layer) {
     values_ = {place.at.x, place.at.y, place.scaleX, place.scaleY, place.rotation, place.alpha, 0};
 }
 
-float Node::age() const { return static_cast<float>(framesLived_) + stage_.frameFraction(); }
+void Node::setFrozen(bool frozen) { frozenAt_ = frozen ? std::optional(moment()) : std::nullopt; }
+
+Node::Moment Node::moment() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->frozenAt_) return *node->frozenAt_;
+    }
+    return {stage_.frame(), stage_.frameFraction()};
+}
+
+float Node::age() const { return static_cast<float>(framesLived_) + moment().fraction; }
 
 float Node::actTime() const {
     const Act& act = layer_->act;
@@ -143,7 +152,7 @@ float Node::actTime() const {
     if (act.timing == Timing::Once || !holder) return std::min(age(), act.length);
 
     const auto passed = static_cast<float>(holder->frame() - layer_->first);
-    if (holder->playing()) return passed + stage_.frameFraction();
+    if (holder->playing()) return passed + moment().fraction;
     // Stepped by hand or stopped by a script, the last frame shows the motion's very end.
     return act.length > 1 ? passed * act.length / (act.length - 1) : 0;
 }
@@ -181,7 +190,7 @@ Point Node::anchor() const {
 
 // No game code runs from here, so the tree changes only where a clip rebuilds its own children.
 void Node::advanceTree() {
-    if (bornOn_ == stage_.frame()) return;
+    if (frozenAt_ || bornOn_ == stage_.frame()) return;
     ++framesLived_;
     advance();
     for (const auto& child : children_) child->advanceTree();

@@ -95,6 +95,12 @@ public:
     /// An invisible hit area masks with its rectangle, anything else with its shape. Null unmasks.
     void setMask(Node* mask);
 
+    // Time
+
+    /// While frozen, it and everything in it keep the picture of this moment: no playhead moves, no motion
+    /// runs and nobody blinks. Tweens belong to their scope, and go on.
+    void setFrozen(bool frozen);
+
     // Presses
 
     bool touchable() const { return touchable_; }
@@ -123,6 +129,12 @@ protected:
         bool drawn = false;  ///< something is there, named or not
     };
 
+    /// A story frame, and how much of it has passed.
+    struct Moment {
+        long frame = 0;
+        float fraction = 0;
+    };
+
     /// Called once a frame while on the stage, before the children.
     virtual void advance() {}
     virtual Rect boundsIn(const Matrix& transform) const;
@@ -135,6 +147,8 @@ protected:
     virtual Matrix seatOf(const Node& /*child*/) const { return {}; }
 
     const Act* act() const { return layer_ ? &layer_->act : nullptr; }
+    /// The stage's time, or the time at which this node or an ancestor was frozen.
+    Moment moment() const;
     /// How far its act has come, in frames.
     float actTime() const;
     /// Frames since it was made, with the part of a frame that has passed.
@@ -165,6 +179,7 @@ private:
     TextureLease textures_;
     long bornOn_ = 0;
     int framesLived_ = 0;
+    std::optional<Moment> frozenAt_;
 
     std::array<float, kTweenedCount> values_{0, 0, 1, 1, 0, 1, 0};
     std::array<unsigned, kTweenedCount> claims_{};  ///< a tween moves a property while its claim is the latest

@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 11> kSyllables{"talk", "talkSmall", "talk
 }  // namespace
 
 const Puppet::Pose& Puppet::pose() const {
-    const double now = static_cast<double>(stage().frame()) + stage().frameFraction();
+    const Moment present = moment();
+    const double now = static_cast<double>(present.frame) + present.fraction;
     const bool driven = act() && !act()->moves.empty();
     const bool still = !driven && easeFrom_.empty() && !hasSlots();
     // A script can move the playhead that drives the act without any time passing.
@@ -142,7 +143,7 @@ void Puppet::showFace(const Face* face) const {
 }
 
 void Puppet::liven() const {
-    const long frame = stage().frame();
+    const long frame = moment().frame;
     if (const int eyes = findSlot("eyes"); eyes != kNone && pose_.variants[eyes] != kNone) {
         const bool shut = std::ranges::count(kShutEyes, drawing_.slots[eyes].variants[pose_.variants[eyes]]) > 0;
         // Each character blinks at moments of their own.
