@@ -1,0 +1,85 @@
+#include "autoplay/player.h"
+
+#include <fmt/core.h>
+
+namespace nolie {
+
+Node* Player::lookFor(std::string_view path) {
+    Node* found = scene_->find(path);
+    if (!found) found = findShowing(*scene_, path);
+    if (!found) complaint = fmt::format("there is no \"{}\"", path);
+    return found;
+}
+
+// Drops and rubs go by bounds, and only have to reach the scene; a tap has to reach the thing itself.
+bool Player::answers(const Node& target, Point at, bool byBounds) const {
+    const Node& reached = stage_.targetAt(at);
+    return byBounds ? reached.isWithin(*scene_) : reached.isWithin(target);
+}
+
+std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
+    const Rect box = target.bounds();
+    const auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
+    if (!spots.empty()) return random_.pick(spots);
+
+    const Rect seen = box.intersected(kStage);
+    const std::string trouble = seen.empty() ? "is off the stage"
+                                : std::min(seen.width, seen.height) < 48
+                                    ? "is under 48 points"
+                                    : fmt::format("has no 48 points that take a press (\"{}\" is at its middle)",
+                                                  stage_.targetAt(seen.centre()).name());
+    complaint = fmt::format("\"{}\", {:.0f} by {:.0f} at ({:.0f}, {:.0f}), {}", target.name(), box.width, box.height, box.x,
+                            box.y, trouble);
+    return std::nullopt;
+}
+
+bool Player::tap(Node& target) {
+    const auto spot = spotOn(target, false);
+    if (spot) finger_.tap(*spot);
+    return spot.has_value();
+}
+
+bool Player::tap(std::string_view path) {
+    Node* target = lookFor(path);
+    return target && tap(*target);
+}
+
+bool Player::tapOneOf(std::vector<std::string> paths, const std::function<bool(Clip&)>& wanted) {
+    std::erase_if(paths, [&](const std::string& path) {
+        auto* clip = dynamic_cast<Clip*>(lookFor(path));
+        return wanted && !(clip && wanted(*clip));
+    });
+    return !paths.empty() && tap(random_.pick(paths));
+}
+
+bool Player::dropOn(std::string_view path) {
+    const Node* target = lookFor(path);
+    const auto spot = target ? spotOn(*target, true) : std::nullopt;
+    if (spot) finger_.tap(*spot);
+    return spot.has_value();
+}
+
+bool Player::follow(const Node& hand) {
+    const bool dropping = stage_.pointer().dragged() != nullptr;
+    const Node* target = lookFor(hand.pointsAt());
+    if (!target || !spotOn(*target, dropping)) return false;
+
+    const Point tip = hand.toStage().origin();
+    if (!kStage.contains(tip) || !target->bounds().contains(tip) || !answers(*target, tip, dropping)) {
+        complaint = fmt::format("the hand points beside \"{}\"", target->name());
+        return false;
+    }
+    finger_.tap(tip);
+    return true;
+}
+
+bool Player::rub(std::string_view path) {
+    const Node* target = lookFor(path);
+    const auto spot = target ? spotOn(*target, true) : std::nullopt;
+    if (!spot) return false;
+    const Point across{random_.coin() ? 20.0F : -20.0F, 0};
+    finger_.stroke(*spot - across, *spot + across, 6);
+    return true;
+}
+
+}  // namespace nolie

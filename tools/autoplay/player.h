@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+
+#include "autoplay/finger.h"
+#include "autoplay/sight.h"
+
+namespace nolie {
+
+/// A child's hands and eyes. Each deed first checks that its target can really be touched: on the stage,
+/// not covered and at least 48 points across. If not, nothing is done and `complaint` says why.
+class Player {
+public:
+    Player(Stage& stage, Finger& finger, Random& random) : stage_(stage), finger_(finger), random_(random) {}
+
+    /// The scene, or whatever else is being played; paths are looked up in it.
+    void lookAt(Node& scene) { scene_ = &scene; }
+    Node& scene() const { return *scene_; }
+    Finger& finger() const { return finger_; }
+    Random& random() const { return random_; }
+
+    /// Each returns whether it could.
+    bool tap(Node& target);
+    bool tap(std::string_view path);
+    /// One of them, at random, from those that `wanted` accepts.
+    bool tapOneOf(std::vector<std::string> paths, const std::function<bool(Clip&)>& wanted = nullptr);
+    /// Puts down what is carried.
+    bool dropOn(std::string_view path);
+    /// Taps, or drops, at the hand's fingertip.
+    bool follow(const Node& hand);
+    /// Strokes to and fro within it.
+    bool rub(std::string_view path);
+
+    std::string complaint;
+
+private:
+    Node* lookFor(std::string_view path);
+    bool answers(const Node& target, Point at, bool byBounds) const;
+    std::optional<Point> spotOn(const Node& target, bool byBounds);
+
+    Stage& stage_;
+    Finger& finger_;
+    Random& random_;
+    Node* scene_ = nullptr;
+};
+
+using Deed = std::function<void(Player&)>;
+
+/// What a scene asks for without its hand. While the hand shows, the player just follows it.
+struct Walkthrough {
+    std::map<std::string, Deed, std::less<>> hints;          ///< by the key in a ready bubble
+    std::map<std::string, Deed, std::less<>> carrying = {};  ///< by the name of the drag copy
+    Deed otherwise = nullptr;                                ///< while nothing is asked or carried
+};
+
+inline Deed tap(std::string path) {
+    return [path](Player& player) { player.tap(path); };
+}
+inline Deed tapOneOf(std::vector<std::string> paths, std::function<bool(Clip&)> wanted = nullptr) {
+    return [paths, wanted](Player& player) { player.tapOneOf(paths, wanted); };
+}
+inline Deed dropOn(std::string path) {
+    return [path](Player& player) { player.dropOn(path); };
+}
+inline Deed rub(std::string path) {
+    return [path](Player& player) { player.rub(path); };
+}
+
+}  // namespace nolie
