@@ -1,0 +1,134 @@
+// Pixel probes of the real renderer. A failed one leaves its picture in the temporary folder.
+
+#include "common/png.h"
+#include "platform/desktop/window.h"
+#include "stage/colour_filter.h"
+#include "stage/shape.h"
+#include "stage/test_stage.h"
+
+namespace nolie {
+namespace {
+
+constexpr const char* kArt = R"svg(
+<g id="paper" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect x="-9" y="-9" width="900" height="500" fill="#FFF"/></g>
+<g id="disc" data-symbol="drawing"><circle r="40" fill="#FFF"/></g>
+<g id="ring" data-symbol="drawing"><circle r="150" fill="none" stroke="#00F" stroke-width="12"/></g>
+<g id="hole" data-symbol="drawing"><rect data-hit="" width="50" height="50"/></g>
+<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-part="second" x="50"/></g>)svg";
+
+constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+
+class Drawn : public testing::Test {
+protected:
+    Drawn() { add("paper", {}); }
+
+    Node& add(const std::string& name, Point at) {
+        const auto node = t.stage.make("t/" + name);
+        node->setPosition(at);
+        t.stage.root().add(node);
+        return *node;
+    }
+
+    /// At a size that is no multiple of the stage's, and stretched.
+    Image draw() {
+        window.canvas().beginOffscreen(1100, 600);
+        t.stage.paint(window.canvas());
+        return window.canvas().snapshot();
+    }
+
+    static std::array<int, 3> pixelAt(const Image& image, Point at) {
+        const auto* pixel = &image.pixels[4 * (static_cast<int>(at.y * 600 / 480) * 1100 + static_cast<int>(at.x * 1100 / 800))];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    void expectPixels(const std::vector<std::pair<Point, std::uint32_t>>& probes) {
+        const Image image = draw();
+        for (const auto& [at, colour] : probes) {
+            const auto near = [rgb = colour](int shift) { return testing::AllOf(testing::Ge(static_cast<int>(rgb >> shift & 255) - 3), testing::Le(static_cast<int>(rgb >> shift & 255) + 3)); };
+            EXPECT_THAT(pixelAt(image, at), testing::ElementsAre(near(16), near(8), near(0))) << at.x << ", " << at.y;
+        }
+        if (HasFailure()) writePng(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", image);
+    }
+
+    Window window{"test", Window::Kind::Headless};
+    TestStage t{"", kArt, &window.canvas()};
+};
+
+TEST_F(Drawn, EdgesHaveNoFringesAndNeighboursDoNotBleedIn) {
+    for (const float scale : {0.13F, 0.5F, 1.0F, 2.7F}) {
+        Node& disc = add("disc", {scale * 230.3F, 200.7F});
+        disc.setScale(scale);
+        disc.setRotation(33);
+    }
+    EXPECT_GE(std::ranges::min(draw().pixels), 253) << "white on white must stay white, out to the window's edge";
+}
+
+TEST_F(Drawn, ALargePictureIsWholeThoughItsEmptyMiddleIsSkipped) {
+    add("ring", {400, 240});
+    std::vector<std::pair<Point, std::uint32_t>> probes;
+    for (float degrees = 0; degrees < 360; ++degrees) probes.emplace_back(Matrix::placement({400, 240}, degrees, 1, 1) * Point{150, 0}, kBlue);
+    expectPixels(probes);
+    EXPECT_EQ(t.stage.targetAt({400, 240}).name(), "paper");
+}
+
+TEST_F(Drawn, RectangularAndShapedMasks) {
+    add("box", {0, 0}).setMask(&add("hole", {20, 20}));
+    add("box", {200, 0}).setMask(&add("disc", {290, 50}));
+    expectPixels({{{40, 40}, kRed}, {{80, 40}, kWhite}, {{40, 10}, kWhite},
+                  {{270, 50}, kRed}, {{255, 15}, kWhite}, {{220, 50}, kWhite}, {{315, 50}, kWhite}});
+}
+
+TEST_F(Drawn, TintFadeAndFilter) {
+    add("box", {0, 0}).setTint(Colour::hex(kBlue), 0.25F);
+    add("twice", {200, 0}).setAlpha(0.5F);
+    add("box", {400, 0}).setFilter(colourFilter({.saturation = -100}));
+    add("box", {550, 0}).setFilter(colourFilter({.brightness = 100, .contrast = -100}));
+    add("box", {0, 200}).setFilter(colourFilter({.hue = 180}));
+    expectPixels({{{50, 50}, 0xBF0040},
+                  {{220, 50}, 0xFF8080},
+                  {{275, 50}, 0xFF8080},  // a puppet fades as one piece
+                  {{450, 50}, 0x363636},
+                  {{600, 50}, 0xE4E4E4},
+                  {{50, 250}, 0x006D6D}});
+}
+
+TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {
+    add("box", {100, 100}).setGlow(Glow{Colour::hex(kBlue), 12, 4});
+    expectPixels({{{150, 150}, kRed}, {{102, 150}, kRed}, {{98.5F, 150}, kBlue}, {{150, 201.5F}, kBlue}, {{85, 150}, kWhite}});
+    EXPECT_THAT(pixelAt(draw(), {92, 150})[0], testing::AllOf(testing::Gt(40), testing::Lt(240)));
+}
+
+TEST_F(Drawn, StrokesAndFillsCanBeCopiedReparentedAndMasked) {
+    const auto painting = t.stage.make<Shape>(), copy = t.stage.make<Shape>();
+    painting->graphics.moveTo({100, 100}, Colour::hex(kRed), 20);
+    painting->graphics.lineTo({200, 100});
+    painting->graphics.fill(Colour::hex(kBlue), {{300, 80}, {340, 120}, {300, 120}});
+    copy->graphics = painting->graphics;
+    painting->graphics.lineTo({200, 160});
+    t.stage.root().add(painting);
+    t.stage.root().add(copy);
+
+    const auto pot = t.stage.make<Node>();
+    pot->setY(200);
+    t.stage.root().add(pot);
+    pot->add(copy);
+    copy->setMask(&add("disc", {200, 310}));
+    expectPixels({{{150, 107}, kRed}, {{150, 113}, kWhite}, {{93, 100}, kRed}, {{91, 91}, kWhite}, {{200, 140}, kRed},
+                  {{310, 110}, kBlue}, {{330, 90}, kWhite}, {{180, 300}, kRed}, {{140, 300}, kWhite}, {{200, 335}, kWhite}});
+}
+
+TEST_F(Drawn, TexturesGoWithTheLastThingThatUsesThem) {
+    const auto kept = t.stage.make("t/box");
+    t.stage.root().children().front()->remove();
+    t.stage.runFrames();
+    t.library.releaseUnused();
+    EXPECT_GT(t.library.textureBytes(), 0U);
+
+    Library other(t.assets.built(), &window.canvas());
+    other.load(*other.find("t/box"));
+    other.releaseUnused();
+    EXPECT_EQ(other.textureBytes(), 0U);
+}
+
+}  // namespace
+}  // namespace nolie
