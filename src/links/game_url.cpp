@@ -22,10 +22,13 @@ struct Product {
 
 constexpr std::array kProducts{
     Product{kThisGame, "baby-nolie-liravel", Offered::OnBothPortals, "liravel", "", ""},
-    Product{"QPPicnicDay", "baby-nolie-picnic-day", Offered::OnBothPortals, "picnicday", "100000001", "B000000001"},
-    Product{"QPPuddleWalk", "baby-nolie-puddle-walk", Offered::OnBothPortals, "puddlewalk", "100000002", "B000000002"},
+    Product{"QPPicnicDay", "baby-nolie-picnic-day", Offered::OnBothPortals, "picnicday", "100000001",
+            "B000000001"},
+    Product{"QPPuddleWalk", "baby-nolie-puddle-walk", Offered::OnBothPortals, "puddlewalk", "100000002",
+            "B000000002"},
     Product{"QPKiteHill", "baby-nolie-kite-hill", Offered::OnFirstPortal, "", "", ""},
-    Product{"QPGardenGames", "baby-nolie-garden-games", Offered::InStoresOnly, "garden", "100000003", "B000000003"},
+    Product{"QPGardenGames", "baby-nolie-garden-games", Offered::InStoresOnly, "garden", "100000003",
+            "B000000003"},
     Product{"QPBedtimeGames", "baby-nolie-bedtime-games", Offered::InStoresOnly, "bedtime", "", "B000000004"},
 };
 
@@ -39,13 +42,15 @@ LinkRow rowOf(const Product& product, const Sites& sites) {
         row["WQN"] = fmt::format("{}/games/{}.html", sites.WQN, product.pageName);
     }
     if (!product.idGP.empty()) {
-        row["GP"] = fmt::format("{}/store/apps/details?id={}.{}", sites.GP, sites.applicationIdPrefix, product.idGP);
+        row["GP"] =
+            fmt::format("{}/store/apps/details?id={}.{}", sites.GP, sites.applicationIdPrefix, product.idGP);
     }
     if (!product.idAPPS.empty()) {
         row["APPS"] = fmt::format("{}/us/app/{}/id{}?mt=8", sites.APPS, product.pageName, product.idAPPS);
     }
     if (!product.idAZS.empty()) {
-        row["AZS"] = fmt::format("{}/{}-{}/dp/{}/", sites.AZS, sites.account, product.pageName, product.idAZS);
+        row["AZS"] =
+            fmt::format("{}/{}-{}/dp/{}/", sites.AZS, sites.account, product.pageName, product.idAZS);
     }
     return row;
 }

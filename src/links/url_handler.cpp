@@ -18,7 +18,8 @@ std::optional<std::string> lookUp(const LinkTable& table, std::string_view key, 
 
 }  // namespace
 
-URLHandler::URLHandler(Device& device, Sites sites) : device_(device), sites_(std::move(sites)), gameURLS_(sites_) {
+URLHandler::URLHandler(Device& device, Sites sites)
+    : device_(device), sites_(std::move(sites)), gameURLS_(sites_) {
     for (const char* category :
          {"doctor", "pet", "baby-care", "grooming", "learning", "preschool", "kids", "party", "adventure"}) {
         categoryArray_[category] = {{"KVD", ""}, {"WQN", categoryPage(category)}};

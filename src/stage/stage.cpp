@@ -120,13 +120,18 @@ void Stage::runTimersAndTweens() {
     });
 }
 
-void Stage::sweep() {
+void Stage::freeRetired() {
     // What is freed here may retire more.
     while (!retired_.empty()) std::exchange(retired_, {}).clear();
+}
+
+void Stage::sweep() {
+    freeRetired();
     loops_.sweep();
     timers_.sweep();
     tweens_.sweep();
     pointer_.listeners_.sweep();
+    if (std::exchange(releaseTextures_, false)) library_.releaseUnused();
 }
 
 }  // namespace nolie

@@ -57,6 +57,10 @@ public:
 
     /// Keeps something alive to the end of the frame: a scene, say, that is still inside its own handler.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
+    /// Frees now what has been retired. Not from inside a handler.
+    void freeRetired();
+    /// At the end of the frame, when the retired are gone, frees the textures that nothing holds.
+    void releaseTexturesAfterFrame() { releaseTextures_ = true; }
 
     /// Code asked for a label, child or symbol that is not there. It is logged once and the game goes on.
     void fault(std::string what);
@@ -103,6 +107,7 @@ private:
     Duration now_{};
     long frame_ = 0;
     float frameFraction_ = 0;
+    bool releaseTextures_ = false;
 };
 
 }  // namespace nolie

@@ -45,8 +45,7 @@ void StepRunner::startLevel() {
         scene_ = level.build(*this);
         view().add(share(scene_->view()));
         scene_->init();
-        // By then the scene before has been destroyed, and what only it used can go.
-        scope_.after(0.1F, [this] { stage().library().releaseUnused(); });
+        stage().releaseTexturesAfterFrame();
     }
     if (std::exchange(host_.universalStr, "") == "click" && plan_.clicksOnStart) playEffects("click");
 }

@@ -1,0 +1,62 @@
+// The reward screen, and where it leads.
+
+#include "host/game_host.h"
+#include "host/prize.h"
+
+namespace nolie {
+
+void GameHost::showLevelup() {
+    callUnPause();
+    if (!levelup_) {
+        if (observer_) observer_->rewardShown(levelupDone);
+        levelup_ = std::make_unique<Levelup>(*this, [this](Levelup::Exit exit) { afterCoinsAdded(exit); });
+        if (currentLevel_Template_ == kStepCount) sound_.playMusic(MUSIC_STEP10B);
+    }
+    showHud();
+    hud_.raiseLogo();
+}
+
+void GameHost::onMenuClicked() {
+    if (levelup_) {
+        levelup_->requestExit(Levelup::Exit::hudMenu);
+    } else {
+        loadRequiredGame(hud_.menuScreen());
+    }
+    playEffects("click");
+}
+
+void GameHost::afterCoinsAdded(Levelup::Exit exit) {
+    Prize::ofStep(currentLevel_Template_).addTo(gameData_);
+    updateHud();
+    dismiss(stage_, levelup_);
+
+    const bool afterFinale = std::exchange(climaxDone, false);
+    switch (exit) {
+        case Levelup::Exit::home: return loadRequiredGame("Welcome");
+        case Levelup::Exit::hudMenu: return loadRequiredGame(hud_.menuScreen());
+        case Levelup::Exit::replay: return replayStep(afterFinale);
+        case Levelup::Exit::next: return goOn();
+    }
+}
+
+void GameHost::replayStep(bool afterFinale) {
+    levelupDone = false;
+    universalStr = "click";
+    if (afterFinale) {
+        level10Replay = true;
+        return loadRequiredGame("Step10");
+    }
+    loadedObject_->resetScore();
+    loadedObject_->startLevel();
+}
+
+void GameHost::goOn() {
+    if (std::exchange(levelupDone, false)) {
+        universalStr1 = "click";
+        return loadRequiredGame("LevelSelection");
+    }
+    universalStr = "click";
+    loadedObject_->startLevel();
+}
+
+}  // namespace nolie

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/store.h"
+
+namespace nolie {
+
+/// The system calls of a save, so that a test can fail each. They return -1 and set `errno` on failure.
+class Disk {
+public:
+    virtual ~Disk() = default;
+    virtual int open(const std::filesystem::path& file, int flags);
+    virtual long write(int descriptor, std::string_view bytes);
+    virtual int sync(int descriptor);
+    virtual int close(int descriptor);
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+/// Keeps each record as NAME.json in one folder. A write goes to a temporary file, which is synced and then
+/// renamed, so that not even a power cut leaves half a record.
+class FileStore : public Store {
+public:
+    explicit FileStore(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
+
+    std::optional<std::string> read(const std::string& name) override;
+    void write(const std::string& name, const std::string& text) override;
+    /// To NAME.unreadable-1.json, or the next number that is free.
+    void setAside(const std::string& name) override;
+
+private:
+    std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".json"); }
+    /// Opens the file or folder, writes `text`, syncs and closes it.
+    void writeAndSync(const std::filesystem::path& file, int flags, std::string_view text);
+
+    std::filesystem::path folder_;
+    std::unique_ptr<Disk> disk_;
+};
+
+}  // namespace nolie
