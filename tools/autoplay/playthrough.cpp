@@ -67,7 +67,7 @@ void Playthrough::rewardShown(bool levelup) {
     diamondsDue_ += diamondsFor(screen_);
 }
 
-std::string Playthrough::place() const {
+std::string Playthrough::place() {
     if (game_.host().GameState() == HostState::levelup) return screen_ + (levelupShown_ ? "-levelup" : "-taskup");
     return scene_.empty() ? screen_ : scene_;
 }
@@ -182,6 +182,6 @@ void Playthrough::watchForTrouble() {
     }
 }
 
-void Playthrough::giveUp(const std::string& why) const { throw Stuck(place() + ": " + why); }
+void Playthrough::giveUp(const std::string& why) { throw Stuck(place() + ": " + why); }
 
 }  // namespace nolie

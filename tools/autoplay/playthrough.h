@@ -40,7 +40,7 @@ public:
 
     Game& game() { return game_; }
     /// The running scene's name, or else the screen's.
-    std::string place() const;
+    std::string place();
     /// The running scene; null between scenes.
     Node* scene();
     /// Hears of each new thing that the game asks for, just before the player answers it.
@@ -62,7 +62,7 @@ private:
     void chooseOnMap(Player& player) const;
     void watchForTrouble();
     void letToddlerIn();
-    [[noreturn]] void giveUp(const std::string& why) const;
+    [[noreturn]] void giveUp(const std::string& why);
 
     Habits habits_;
     QuietDevice device_;
