@@ -100,9 +100,9 @@ TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {
 
 TEST_F(Drawn, StrokesAndFillsCanBeCopiedReparentedAndMasked) {
     const auto painting = t.stage.make<Shape>(), copy = t.stage.make<Shape>();
+    painting->graphics.fill(Colour::hex(kBlue), {{300, 80}, {340, 120}, {300, 120}});
     painting->graphics.moveTo({100, 100}, Colour::hex(kRed), 20);
     painting->graphics.lineTo({200, 100});
-    painting->graphics.fill(Colour::hex(kBlue), {{300, 80}, {340, 120}, {300, 120}});
     copy->graphics = painting->graphics;
     painting->graphics.lineTo({200, 160});
     t.stage.root().add(painting);
