@@ -1,0 +1,111 @@
+#include "menus/menu_rig.h"
+
+namespace nolie {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Title : public MenuRig {
+protected:
+    Title() { launch("Welcome"); }
+
+    ScreenState state() { return host().loadedObject()->GameStateG; }
+    bool panelShown() { return find("SettingOptions") != nullptr; }
+    void expectClickHeard() { EXPECT_THAT(sounding, Contains(Pair(testing::_, EndsWith("/click.ogg")))); }
+};
+
+TEST_F(Title, PlayLeadsToTheMapWithOneClickThatIsNotCutOff) {
+    tap(middleOf("btnPlay"));
+    EXPECT_EQ(host().requiredScreen(), "LevelSelection");
+    EXPECT_THAT(cues, ElementsAre("click"));
+    expectClickHeard();
+}
+
+TEST_F(Title, SettingsOpensAndClosesThePanelHoweverLongItIsHeld) {
+    for (const int heldFrames : {0, 20}) {
+        tap("btnSettings");
+        EXPECT_FLOAT_EQ(child("SettingOptions").x(), 37.55F);
+        tap(middleOf("btnSettings"), heldFrames);
+        stage().runFrames(10);
+        EXPECT_FALSE(panelShown()) << heldFrames;
+    }
+    EXPECT_THAT(cues, ElementsAre("click", "click", "click", "click"));
+}
+
+TEST_F(Title, APressOnAnythingButItsControlsClosesThePanel) {
+    const Point panelBackground{2, 215}, sky{560, 20};
+    for (const Point at : {panelBackground, sky, middleOf("btnMoreGames")}) {
+        tap("btnSettings");
+        tap(at);
+        EXPECT_TRUE(panelShown()) << "it slides out first";
+        stage().runFrames(10);
+        EXPECT_FALSE(panelShown()) << at.x;
+    }
+    EXPECT_EQ(pages.size(), 1U);
+}
+
+TEST_F(Title, TheSwitchesLastForTheRun) {
+    const auto switchedOff = [&] {
+        EXPECT_EQ(find("s2") != nullptr, host().sound().musicOff());
+        EXPECT_EQ(find("s4") != nullptr, host().sound().soundOff());
+        return std::pair{host().sound().musicOff(), host().sound().soundOff()};
+    };
+    tap("btnSettings");
+    tap("soundBn");
+    EXPECT_EQ(switchedOff(), std::pair(true, false));
+    tap("soundBnEffects");
+    EXPECT_THAT(cues, ElementsAre("click")) << "only Settings clicks";
+
+    host().enter("LevelSelection");
+    host().enter("Welcome");
+    tap("btnSettings");
+    EXPECT_EQ(switchedOff(), std::pair(true, true));
+    tap("soundBnEffects");
+    EXPECT_EQ(switchedOff(), std::pair(true, false));
+
+    launch("Welcome");
+    tap("btnSettings");
+    EXPECT_EQ(switchedOff(), std::pair(false, false));
+}
+
+TEST_F(Title, TheOtherViewsCloseWithAClickOrSilentlyByTheBackKey) {
+    for (const auto& [button, view] :
+         {std::pair{"btnInstructions", ScreenState::instructions}, {"btnCredits", ScreenState::credits}}) {
+        tap("btnSettings");
+        tap(button);
+        EXPECT_EQ(state(), view);
+        expectClickHeard();
+        tap("btnClose");
+        EXPECT_EQ(state(), ScreenState::welcome);
+        expectClickHeard();
+
+        tap("btnSettings");
+        tap(button);
+        cues.clear();
+        game().backKey();
+        EXPECT_EQ(state(), ScreenState::welcome);
+        EXPECT_THAT(cues, IsEmpty());
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(host().loadedObject()->view().children().size(), 1U);
+    }
+}
+
+TEST_F(Title, EachLinkOpensItsOwnPage) {
+    const Sites sites = buildSettings().sites;
+    host().links().setPortal("AZS");
+    for (const char* name : {"btnRateUs", "btnMoreGames", "btnSettings", "btnCredits", "ourURL", "btnWQNUrl",
+                             "btnKVDUrl", "btnQPUrl"}) {
+        tap(name);
+    }
+    EXPECT_THAT(pages, ElementsAre(HasSubstr(sites.GP + "/store/apps/details"),
+                                   HasSubstr(sites.GP + "/store/apps/developer"), HasSubstr(sites.company),
+                                   sites.WQN, sites.KVD, sites.QP));
+}
+
+}  // namespace
+}  // namespace nolie
