@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/game.h"
+#include "autoplay/quiet_device.h"
+#include "platform/audio/loopback_mixer.h"
+#include "platform/memory_store.h"
+
+namespace nolie {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// Notes which part of which texture is drawn where, so that two pictures can be compared.
+class NotingCanvas : public Canvas {
+public:
+    std::vector<float> notes;
+
+    std::unique_ptr<Texture> upload(const Image&) override { return std::make_unique<Texture>(); }
+    void drawPicture(const Texture&, std::span<const Patch> patches, bool, const Matrix& transform,
+                     const Shade& shade) override {
+        for (const Patch& patch : patches.first(std::min<std::size_t>(1, patches.size()))) {
+            const Rect area = transform * patch.area;
+            notes.insert(notes.end(), {patch.source.x, patch.source.y, area.x, area.y, shade.alpha});
+        }
+    }
+    void fillPolygon(std::span<const Point>, const Matrix&, const Shade&) override {}
+    void drawLine(std::span<const Point>, float, const Matrix&, const Shade&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void pushLayer(const Rect&) override {}
+    void popLayer(const LayerEffect&) override {}
+    void popLayerAsMask() override {}
+};
+
+/// The whole game, at the finale's first picture.
+class Finale : public testing::Test, private GameObserver {
+protected:
+    Finale() { host.enter("Climax"); }
+
+    Clip& film() const { return host.loadedObject()->view().clip("ClimaxScreen"); }
+    void playTo(int frame) { stage.runFrames(frame - film().frame()); }
+    std::vector<float> picture() {
+        stage.paint(canvas);
+        return std::exchange(canvas.notes, {});
+    }
+    /// Whether the music is heard in the next second. Ask only between cues.
+    bool sounds() {
+        return std::ranges::any_of(mixer.render(LoopbackMixer::sampleRate),
+                                   [](float sample) { return std::abs(sample) > 0.01F; });
+    }
+
+    std::vector<std::pair<int, std::string>> cues;
+    std::vector<bool> rewards;
+    NotingCanvas canvas;
+    Library library{NOLIE_ASSETS, &canvas};
+    LoopbackMixer mixer{NOLIE_ASSETS "/audio"};
+    QuietDevice device;
+    MemoryStore store;
+    Game game{{library, mixer, device, store, 1, this}};
+    Stage& stage = game.stage();
+    GameHost& host = game.host();
+
+private:
+    void cue(std::string_view name) override {
+        if (name.starts_with("climax") || name == "levelCompleted") cues.emplace_back(film().frame(), name);
+    }
+    void rewardShown(bool levelup) override { rewards.push_back(levelup); }
+};
+
+TEST_F(Finale, EachCueComesOnceAtItsFrameHoweverOftenItIsInterrupted) {
+    ASSERT_EQ(film().frame(), 2);
+    for (int frame = 3; frame <= 551; ++frame) {
+        game.backKey();
+        game.deactivate();
+        stage.runFrames(2);
+        game.activate();
+        stage.runFrames();
+        ASSERT_EQ(film().frame(), frame);
+    }
+    EXPECT_THAT(cues,
+                ElementsAre(Pair(90, "climaxBreathe"), Pair(120, "climaxAnimal"), Pair(187, "climaxAnimal2"),
+                            Pair(187, "climaxScare"), Pair(335, "climaxShiver"), Pair(360, "climaxHaha"),
+                            Pair(468, "climaxScream"), Pair(551, "levelCompleted")));
+    EXPECT_THAT(stage.faults(), testing::IsEmpty());
+}
+
+TEST_F(Finale, ThePauseHoldsTheWholePictureAndTheMusic) {
+    // The first picture, then moments with nested clips, loops and open eyes.
+    for (const int frame : {2, 70, 345, 472, 540}) {
+        SCOPED_TRACE(frame);
+        playTo(frame);
+        stage.update(Stage::kFrameTime / 2);
+        const auto held = picture();
+        const int shotFrame = film().clip("mc").frame();
+
+        game.deactivate();
+        for (int quarter = 0; quarter < 4 * 70; ++quarter) {  // long enough for everybody to blink
+            stage.update(Stage::kFrameTime / 4);
+            ASSERT_TRUE(picture() == held) << "after " << quarter << " quarters of a frame";
+        }
+        if (frame == 70) {
+            EXPECT_FALSE(sounds());
+        }
+
+        game.activate();
+        stage.update(Stage::kFrameTime / 2);
+        EXPECT_EQ(film().frame(), frame + 1);
+        EXPECT_EQ(film().clip("mc").frame(), shotFrame + 1);
+        EXPECT_FALSE(picture() == held);
+        if (frame == 70) {
+            EXPECT_TRUE(sounds());
+        }
+    }
+}
+
+TEST_F(Finale, ItsLastFrameSavesStepTenAndStaysBehindTheLevelup) {
+    playTo(550);
+    EXPECT_FALSE(host.gameData().played(10));
+    playTo(551);
+    EXPECT_THAT(rewards, ElementsAre(true));
+    EXPECT_TRUE(host.climaxDone);
+
+    // Coming back from the background must not set the film going again.
+    game.deactivate();
+    game.activate();
+    game.backKey();
+    stage.runFrames(600);
+    EXPECT_EQ(film().frame(), 551);
+    EXPECT_EQ(film().clip("mc").frame(), film().clip("mc").frameCount());
+    EXPECT_EQ(host.GameState(), HostState::levelup);
+    EXPECT_EQ(cues.size(), 8U);
+
+    Game restarted({library, mixer, device, store});
+    restarted.host().enter("LevelSelection");
+    EXPECT_TRUE(restarted.host().gameData().played(10));
+}
+
+}  // namespace
+}  // namespace nolie
