@@ -96,6 +96,36 @@ TEST(GameHost, TheExitScreenAnswersOnceItHasArrived) {
     EXPECT_TRUE(rig.device.hasQuit);
 }
 
+TEST(GameHost, ASceneSwitchUnderThePauseScreenBringsTheSoundBack) {
+    struct Ear : Mixer {
+        std::optional<Channel> play(const Playback& playback) override {
+            volume = playback.volume;
+            return std::nullopt;
+        }
+        void stop(Channel) override {}
+        void setVolume(Channel, double) override {}
+        std::optional<std::chrono::milliseconds> position(Channel) const override { return std::nullopt; }
+        void releaseDecoded() override {}
+        std::size_t decodedBytes() const override { return 0; }
+        double volume = 0;
+    } ear;
+    HostRig rig;
+    Game game({rig.library, ear, rig.device, rig.store}, HostRig::screens(&rig));
+    game.host().enter("Step4");
+    game.host().loadedObject()->GameStateG = ScreenState::game;
+    const auto isHeard = [&] {
+        ear.volume = 0;
+        game.host().playEffects("click");
+        return ear.volume > 0;
+    };
+
+    game.backKey();
+    EXPECT_FALSE(isHeard());
+    game.host().clearGraphics1();
+    EXPECT_TRUE(isHeard());
+    EXPECT_EQ(game.host().GameState(), HostState::play);
+}
+
 TEST(Reward, EveryExitLeadsOutAndGivesThePrizeOnce) {
     const std::string next = "levelup.scoreBox.btnNextL", replay = "levelup.scoreBox.btnReplayL",
                       home = "levelup.scoreBox.btnHomeL", menu = "hud.btnMenu",
