@@ -81,6 +81,7 @@ void Library::gatherPages(const Symbol& symbol, std::set<const Symbol*>& seen, s
 
 void Library::upload(int page, const Image& image) {
     pages_[page] = {canvas_->upload(image), image.pixels.size()};
+    peak_ = std::max(peak_, textureBytes());
 }
 
 }  // namespace nolie

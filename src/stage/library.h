@@ -36,6 +36,9 @@ public:
     /// Frees the textures that no lease holds.
     void releaseUnused();
     std::size_t textureBytes() const;
+    /// The most that was held at once since `resetPeak`: a new screen loads before the old one has gone.
+    std::size_t peakTextureBytes() const { return peak_; }
+    void resetPeak() { peak_ = textureBytes(); }
 
 private:
     struct Page {
@@ -51,6 +54,7 @@ private:
     SymbolTable table_;
     std::unordered_map<std::string_view, const Symbol*> byName_;
     std::vector<Page> pages_;
+    std::size_t peak_ = 0;
 };
 
 }  // namespace nolie

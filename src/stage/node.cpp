@@ -78,6 +78,10 @@ Puppet* Node::puppet() {
     return nullptr;
 }
 
+void Node::refreshLooks() {
+    for (const auto& child : children_) child->refreshLooks();
+}
+
 void Node::set(Tweened property, float value) {
     values_[static_cast<std::size_t>(property)] = value;
     ++claims_[static_cast<std::size_t>(property)];

@@ -57,6 +57,8 @@ public:
     Clip& clip(std::string_view path) const;
     /// The first puppet at or below this node, or null.
     Puppet* puppet();
+    /// The puppets at or below this node ask again for the looks that their poses name.
+    virtual void refreshLooks();
 
     // Place and look. Setting a property cancels a tween of it.
 

@@ -29,6 +29,12 @@ void Puppet::dress() {
     }
 }
 
+void Puppet::refreshLooks() {
+    const std::size_t queued = stage().queuedScripts();
+    dress();
+    stage().runScripts(queued, *this);
+}
+
 std::string Puppet::resolved(std::string_view value) const {
     if (!value.starts_with('$')) return std::string(value);
     return script_ ? script_->lookOf(value.substr(1)) : "";

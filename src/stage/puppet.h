@@ -20,6 +20,7 @@ public:
     void wear(std::string_view slot, std::string_view value);
     /// The variant that the slot shows now; empty if it shows none.
     std::string_view wearing(std::string_view slot) const;
+    void refreshLooks() override;
     /// Moves the mouth for so many frames.
     void speak(int frames);
     /// Eases in from the other puppet's last drawn pose, and finishes its line, if both are one character.

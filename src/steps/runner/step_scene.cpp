@@ -112,6 +112,7 @@ void StepScene::onMove(std::function<void(const PointerEvent&)> gesture) {
 Node& StepScene::pick(std::string_view copy) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
+    picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.setVisible(true);
     picked.raise();
     scope.drag(picked);
