@@ -57,9 +57,10 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol& symbol, const std::shared
 }
 
 Clip& Stage::standIn(std::string what) {
+    // It lives as long as the stage, since the caller may keep the reference.
+    auto& clip = standIns_[what];
+    if (!clip) clip = std::static_pointer_cast<Clip>(instantiate(nothing_, nullptr, nullptr));
     fault(std::move(what));
-    const auto clip = std::static_pointer_cast<Clip>(instantiate(nothing_, nullptr, nullptr));
-    retire(clip);
     return *clip;
 }
 

@@ -104,6 +104,7 @@ private:
     std::vector<DueScript> due_;
     std::vector<std::shared_ptr<void>> retired_;
     std::set<std::string> faults_;
+    std::map<std::string, std::shared_ptr<Clip>> standIns_;
     Duration now_{};
     long frame_ = 0;
     float frameFraction_ = 0;
