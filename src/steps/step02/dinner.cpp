@@ -41,7 +41,8 @@ void Step2_B::onEnter() {
 
 void Step2_B::tellTalk() {
     script("Mom_normaltalk4_Step4_467")
-        .at(11, countPass(loopCntM), afterPasses(loopCntQ, 2, {turns(king1, "talk"), holderTo("lookAtKing")}));
+        .at(11, countPass(loopCntM),
+            afterPasses(loopCntQ, 2, {turns(king1, "talk"), holderTo("lookAtKing")}));
     script("Dadtalk_434").at(11, afterPasses(loopCntK, 2, {turns(queen, "talk"), holderTo("lookAtQueen")}));
 }
 

@@ -81,17 +81,38 @@ private:
     HintChannel& maidHint = channel("bubbleM", currentMaid, onceOnly("maidTense"));
 
     std::array<Diner, 2> diners{{
-        {king1, kingHint, clip("kingFoodPlate"), "hitPlaceKeepKingFood", "fr_kingFood", "fr_kingJuice",
-         step.kingFoodItem, step.kingJuiceItem, {474.1F, 170.2F}, 429.1F, 2, 6},
-        {queen, queenHint, clip("queenFoodPlate"), "hitPlaceKeepQueenFood", "fr_queenFood", "fr_queenJuice",
-         step.queenFoodItem, step.queenJuiceItem, {295, 179.1F}, 321.2F, 3, 7},
+        {king1,
+         kingHint,
+         clip("kingFoodPlate"),
+         "hitPlaceKeepKingFood",
+         "fr_kingFood",
+         "fr_kingJuice",
+         step.kingFoodItem,
+         step.kingJuiceItem,
+         {474.1F, 170.2F},
+         429.1F,
+         2,
+         6},
+        {queen,
+         queenHint,
+         clip("queenFoodPlate"),
+         "hitPlaceKeepQueenFood",
+         "fr_queenFood",
+         "fr_queenJuice",
+         step.queenFoodItem,
+         step.queenJuiceItem,
+         {295, 179.1F},
+         321.2F,
+         3,
+         7},
     }};
 
     /// The spoons and the napkins, which are in use during the meal.
     std::array<Node*, 3> tableware{&child("spoon1"), &child("spoon2"), &child("tableMC")};
     Clip& juiceGlass1 = clip("juiceGlass1");
     Clip& juiceGlass2 = clip("juiceGlass2");
-    std::array<Clip*, 5> lanterns{&clip("light1"), &clip("light2"), &clip("light3"), &clip("light4"), &clip("light5")};
+    std::array<Clip*, 5> lanterns{&clip("light1"), &clip("light2"), &clip("light3"), &clip("light4"),
+                                  &clip("light5")};
     std::array<Clip*, 5> skyLanterns{&clip("light11"), &clip("light22"), &clip("light33"), &clip("light44"),
                                      &clip("light55")};
     Clip* pannel = nullptr;

@@ -17,7 +17,10 @@ void Step2_B::tellSurprise() {
         reveal(king2, "justAMoment");
         queen.show("lookAtKing1");
     });
-    script("dadnormalD1copy_524").at(3, say("justMoment")).at(38, say("justMoment2")).at(110, stop, &Step2_B::appearLight);
+    script("dadnormalD1copy_524")
+        .at(3, say("justMoment"))
+        .at(38, say("justMoment2"))
+        .at(110, stop, &Step2_B::appearLight);
 }
 
 void Step2_B::tellLanterns() {

@@ -13,14 +13,17 @@ Beat bite(Clip& plate, const int& passes) {
 }  // namespace
 
 void Step2_B::tellMeal() {
-    onAnyTap({"king1", "queen"}, kingHint.asks("fr_pray"), {answer(kingHint, king1, "pray"), turns(queen, "pray")});
+    onAnyTap({"king1", "queen"}, kingHint.asks("fr_pray"),
+             {answer(kingHint, king1, "pray"), turns(queen, "pray")});
     script("dadthink_prayer_413").at(13, afterPasses(loopCntQ, 4, &Step2_B::prayDone));
 
     onAnyTap({"king1", "queen"}, queenHint.asks("fr_clickUs"), &Step2_B::startEating);
     script("DadNormalSit_eat_415")
         .at(6, bite(clip("kingFoodPlate"), loopCntK))
         .at(43, afterPasses(loopCntK, 3, &Step2_B::foodEatingDone));
-    script("MomNormalSit4_eating_459").at(3, bite(clip("queenFoodPlate"), loopCntQ)).at(43, countPass(loopCntQ));
+    script("MomNormalSit4_eating_459")
+        .at(3, bite(clip("queenFoodPlate"), loopCntQ))
+        .at(43, countPass(loopCntQ));
 
     // She sips on until he has his juice too.
     script("MomNormalSit4_juice_463")

@@ -11,7 +11,8 @@ void Step2_B::tellMaid() {
         .at(8, cue("appear"))
         .at(13, stop, &Step2_B::maidGone);
 
-    onTap("hitPlaceFood", maidHint.asks("fr_clickFood"), [this] { openPannel("FoodPannel", &Step2_B::foodActivity); });
+    onTap("hitPlaceFood", maidHint.asks("fr_clickFood"),
+          [this] { openPannel("FoodPannel", &Step2_B::foodActivity); });
     onTap("hitPlaceFood", maidHint.asks("fr_clickJuice"),
           [this] { openPannel("JuicePannel", &Step2_B::juiceActivity); });
 }

@@ -1,6 +1,6 @@
 #include "steps/step02/step2.h"
 
-#include "steps/runner/step_scene.h"
+#include "steps/step02/dinner.h"
 
 namespace nolie {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 StepPlan planOf(Step2& step) {
     return {
         .number = 2,
-        .subLevels = {},
+        .subLevels = {{"Step2_B", 2, sceneOf<Step2_B>(step), {"night"}}},
         .resetScore = [&step] { step = {}; },
         .looks = {{"currentHair", [&step] { return step.currentHair; }},
                   {"vudazCap", [&step] { return step.vudazCap; }},

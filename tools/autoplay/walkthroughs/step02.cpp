@@ -1,7 +1,26 @@
 #include "autoplay/walkthroughs.h"
 
 namespace nolie {
+namespace {
 
-void addStep02(Walkthroughs& /*all*/) {}
+Walkthrough dinner() {
+    const Deed anyFood = tapOneOf({"food1", "food2", "food3"});
+    const Deed anyJuice = tapOneOf({"juice1", "juice2"});
+    const Deed eitherOfThem = tapOneOf({"king1", "queen"});
+    const auto unlit = [](Clip& lantern) { return lantern.shows("appeared"); };
+    return {.hints = {{"fr_clickFood", tap("hitPlaceFood")},
+                      {"fr_kingFood", anyFood},
+                      {"fr_queenFood", anyFood},
+                      {"fr_pray", eitherOfThem},
+                      {"fr_clickUs", eitherOfThem},
+                      {"fr_clickJuice", tap("hitPlaceFood")},
+                      {"fr_kingJuice", anyJuice},
+                      {"fr_queenJuice", anyJuice},
+                      {"fr_light", tapOneOf({"light1", "light2", "light3", "light4", "light5"}, unlit)}}};
+}
+
+}  // namespace
+
+void addStep02(Walkthroughs& all) { all["Step2_B"] = dinner(); }
 
 }  // namespace nolie
