@@ -13,7 +13,7 @@ Snow::Snow(Node& layer, const Step1& step, int speed, int flakesNumber)
         clip->setPosition({random.fraction() * kStage.width, random.fraction() * kStage.height});
         clip->show(step.isBalloon ? 2 : 1);
         view_->add(clip);
-        flakesVector_.push_back({clip, clip->position(), vel, xSpeed});
+        flakesVector_.push_back({Glide(scope_, *clip), vel, xSpeed});
     }
     view_->ignoreTouch();
     layer.add(view_);
@@ -28,18 +28,13 @@ Snow::Snow(Node& layer, const Step1& step, int speed, int flakesNumber)
 }
 
 void Snow::fall(Flake& flake) {
-    flake.at.x += flake.xSpeed;
-    flake.at.y += step_.isHeart ? flake.vel : step_.isBalloon ? -flake.vel : 0;
+    flake.place.step({flake.xSpeed, step_.isHeart ? flake.vel : step_.isBalloon ? -flake.vel : 0});
 
-    const bool gone = step_.isHeart ? flake.at.y > 900 : step_.isBalloon && flake.at.y < -50;
-    if (!gone) {
-        // It glides there over the frame, which is smoother than a jump.
-        scope_.tween(*flake.clip, 1.0F / Stage::kFramesPerSecond).position(flake.at).ease(Ease::Linear);
-        return;
-    }
-    const float height = flake.clip->bounds().height;
-    flake.at = {scope_.stage().random().fraction() * 820, step_.isHeart ? -height : kStage.height + height};
-    flake.clip->setPosition(flake.at);
+    const float y = flake.place.at().y;
+    const bool gone = step_.isHeart ? y > 900 : step_.isBalloon && y < -50;
+    if (!gone) return;
+    const float height = flake.place.node().bounds().height;
+    flake.place.jumpTo({scope_.stage().random().fraction() * 820, step_.isHeart ? -height : kStage.height + height});
 }
 
 }  // namespace nolie

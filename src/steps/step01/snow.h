@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/stage.h"
+#include "steps/runner/glide.h"
 #include "steps/step01/step1.h"
 
 namespace nolie {
@@ -14,8 +14,7 @@ public:
 
 private:
     struct Flake {
-        std::shared_ptr<Clip> clip;
-        Point at;
+        Glide place;
         float vel;
         float xSpeed;
     };

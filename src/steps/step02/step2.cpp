@@ -1,6 +1,7 @@
 #include "steps/step02/step2.h"
 
 #include "steps/step02/dinner.h"
+#include "steps/step02/sky.h"
 
 namespace nolie {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 StepPlan planOf(Step2& step) {
     return {
         .number = 2,
-        .subLevels = {{"Step2_B", 2, sceneOf<Step2_B>(step), {"night"}}},
+        .subLevels = {{"Step2_A", 1, sceneOf<Step2_A>(step)},
+                      {"Step2_B", 2, sceneOf<Step2_B>(step), {"night"}}},
         .resetScore = [&step] { step = {}; },
         .looks = {{"currentHair", [&step] { return step.currentHair; }},
                   {"vudazCap", [&step] { return step.vudazCap; }},
