@@ -16,7 +16,8 @@ Step2_A::Step2_A(StepRunner& runner, Step2& state) : StepScene(runner, "Step2_A"
     for (Node* scenery : {&barMC, &sCloud1, &sCloud2, &cloud3, &child("cloudnn"), &child("passingCloud")}) {
         scenery->ignoreTouch();
     }
-    for (Clip* whole : {&cloudMC, &otherCloud, &nolie1, &vudaz, &didudu, &didudu3, &nolie11, &didudu11, &baby}) {
+    for (Clip* whole :
+         {&cloudMC, &otherCloud, &nolie1, &vudaz, &didudu, &didudu3, &nolie11, &didudu11, &baby}) {
         whole->touchAsWhole();
     }
 
@@ -41,7 +42,8 @@ void Step2_A::allShow(std::string_view label) {
 
 void Step2_A::setOff(Walk way) {
     walk = std::move(way);
-    for (Clip* traveller : {currentDidudu, currentVudaz, currentBaby}) walk->walkers.emplace_back(scope, *traveller);
+    for (Clip* traveller : {currentDidudu, currentVudaz, currentBaby})
+        walk->walkers.emplace_back(scope, *traveller);
     allShow("walk");
 }
 
@@ -54,7 +56,8 @@ void Step2_A::walkOn() {
 
     const float wayLeft = walk->mark - walk->walkers.front().at().x;
     const bool leavingStage = walk->mark >= kStage.width;
-    if (leavingStage && wayLeft <= kFramesToCover * walk->pace && passingCloud.frame() == 1) passingCloud.playFrom(2);
+    if (leavingStage && wayLeft <= kFramesToCover * walk->pace && passingCloud.frame() == 1)
+        passingCloud.playFrom(2);
     if (wayLeft <= 0) (this->*std::exchange(walk, std::nullopt)->arrive)();
 }
 

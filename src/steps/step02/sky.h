@@ -45,7 +45,8 @@ private:
     void nolieShockedDone();
     void vudazAskForClick();
     void rainbowAppeared();
-    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame, Beat landed);
+    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame,
+                        Beat landed);
     void vudazAskForRainbow();
     void diduduAskForRainbow();
     void allJumpDone();

@@ -11,7 +11,8 @@ void Step2_A::tellGrowingCloud() {
     script("Noliesurprised_140").at(7, cue("surprise")).at(29, stop, &Step2_A::vudazAskForCloud);
     script("Symbol31_337").at(13, playFrom(2));
 
-    onTap("otherCloud", vudazHint.asks("fr_cloud"), {answer(vudazHint, vudaz11, "normal"), &Step2_A::growCloud});
+    onTap("otherCloud", vudazHint.asks("fr_cloud"),
+          {answer(vudazHint, vudaz11, "normal"), &Step2_A::growCloud});
 
     // Didudu's bubble stays up while she is carried.
     onTap("nolie11", diduduHint.asks("fr_nolie"), [this] {
@@ -55,8 +56,12 @@ void Step2_A::tellTurning() {
         .at(16, playFrom("loop"))
         .at(24, stop, &Step2_A::nolieTurnedIntoBaby);
     script("Nolienormalcopy2_89").at(11, afterPasses(loopCntH, 4, holderTo("turnsIntoBaby")));
-    script("Nolienormalcopy3_141").at(6, cue("convertBaby"), [this] { magicEffect.show(1); }).at(13, playFrom("ani1"));
-    script("Effect_68").at(2, cue("turnIntoBaby")).at(5, stop, [this] { didudu11.clip("didudu").playFrom("ani1"); });
+    script("Nolienormalcopy3_141")
+        .at(6, cue("convertBaby"), [this] { magicEffect.show(1); })
+        .at(13, playFrom("ani1"));
+    script("Effect_68").at(2, cue("turnIntoBaby")).at(5, stop, [this] {
+        didudu11.clip("didudu").playFrom("ani1");
+    });
 }
 
 void Step2_A::nolieTurnedIntoBaby() {

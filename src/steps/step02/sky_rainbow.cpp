@@ -59,7 +59,8 @@ void Step2_A::tellRainbowJumps() {
     });
 }
 
-void Step2_A::carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame, Beat landed) {
+void Step2_A::carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame,
+                             Beat landed) {
     asker.whenReady("fr_rainbow", hand.shows(handFrame));
     onTap(traveller.name(), asker.asks("fr_rainbow") && hand.at(handFrame), [this, &asker, &traveller, copy] {
         lift(asker, traveller);
@@ -99,7 +100,8 @@ void Step2_A::nolieHurrayDone() {
 }
 
 void Step2_A::leaveRainbow() {
-    for (Node* behind : std::initializer_list<Node*>{&didudu3, &vudaz3, &nolie3, &sCloud2, &rainbow, &cloud3}) {
+    for (Node* behind :
+         std::initializer_list<Node*>{&didudu3, &vudaz3, &nolie3, &sCloud2, &rainbow, &cloud3}) {
         behind->remove();
     }
     otherCloud.setX(566.1F);

@@ -20,8 +20,8 @@ void Step2_A::tellArrival() {
         .at(21, holderTo("wow"));
     script("NolieSurprised_Step2copy_115").at(7, say("wow")).at(25, stop, &Step2_A::nolieWowDone);
 
-    for (const char* entrance :
-         {"Symbol17_175", "vudazEnters", "vudazEntersAgain", "diduduGreets", "diduduEnters", "diduduEntersAgain"}) {
+    for (const char* entrance : {"Symbol17_175", "vudazEnters", "vudazEntersAgain", "diduduGreets",
+                                 "diduduEnters", "diduduEntersAgain"}) {
         script(entrance).at(45, holderTo("normal"));
     }
     script("Didudushocked_316").at(17, holderTo("normal"));

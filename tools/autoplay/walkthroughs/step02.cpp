@@ -3,6 +3,16 @@
 namespace nolie {
 namespace {
 
+Walkthrough sky() {
+    return {.hints = {{"fr_clickMe", tap("nolie1")},
+                      {"fr_clickForMagic", tap("vudaz")},
+                      {"fr_tap", tap("didudu3")},
+                      {"fr_cloud", tap("otherCloud")},
+                      {"fr_nolie", tap("nolie11")},
+                      {"fr_tapOnDidudu", tap("didudu11")},
+                      {"fr_baby", tap("baby")}}};
+}
+
 Walkthrough dinner() {
     const Deed anyFood = tapOneOf({"food1", "food2", "food3"});
     const Deed anyJuice = tapOneOf({"juice1", "juice2"});
@@ -21,6 +31,9 @@ Walkthrough dinner() {
 
 }  // namespace
 
-void addStep02(Walkthroughs& all) { all["Step2_B"] = dinner(); }
+void addStep02(Walkthroughs& all) {
+    all["Step2_A"] = sky();
+    all["Step2_B"] = dinner();
+}
 
 }  // namespace nolie
