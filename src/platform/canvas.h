@@ -30,6 +30,12 @@ struct Patch {
     Rect area;
 };
 
+/// What is known of a picture's pixels that makes it cheaper to draw.
+struct Grain {
+    bool opaque = false;   ///< none is transparent
+    bool gradual = false;  ///< neighbours hardly differ, so there is nothing to smooth between them
+};
+
 /// What is done to a finished layer as it is laid on the picture below.
 struct LayerEffect {
     Shade shade;
@@ -44,8 +50,7 @@ public:
 
     virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
 
-    /// An `opaque` picture has no transparent pixel, which makes it cheaper.
-    virtual void drawPicture(const Texture& texture, std::span<const Patch> patches, bool opaque,
+    virtual void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
                              const Matrix& transform, const Shade& shade) = 0;
     /// The polygon must be convex.
     virtual void fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) = 0;

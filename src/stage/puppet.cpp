@@ -153,7 +153,7 @@ void Puppet::paintContent(Canvas& canvas, const Matrix& transform, const Shade& 
         }
         const Picture& picture = library.table().pictures[piece.picture];
         if (picture.page == kNone || !kStage.overlaps(place * picture.bounds)) continue;
-        canvas.drawPicture(library.texture(picture.page), picture.patches, picture.opaque, place, faded);
+        canvas.drawPicture(library.texture(picture.page), picture.patches, picture.grain, place, faded);
     }
 }
 

@@ -64,10 +64,10 @@ struct Face {
 
 struct Picture {
     int page = kNone;  ///< none for an invisible hit area
-    bool opaque = false;
+    Grain grain;
     Rect bounds;
     std::vector<Patch> patches;  ///< where it has pixels: what is drawn, and what takes presses
-    auto fields() { return std::tie(page, opaque, bounds, patches); }
+    auto fields() { return std::tie(page, grain, bounds, patches); }
 };
 
 struct Part {

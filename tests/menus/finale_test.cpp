@@ -18,7 +18,7 @@ public:
     std::vector<float> notes;
 
     std::unique_ptr<Texture> upload(const Image&) override { return std::make_unique<Texture>(); }
-    void drawPicture(const Texture&, std::span<const Patch> patches, bool, const Matrix& transform,
+    void drawPicture(const Texture&, std::span<const Patch> patches, Grain, const Matrix& transform,
                      const Shade& shade) override {
         for (const Patch& patch : patches.first(std::min<std::size_t>(1, patches.size()))) {
             const Rect area = transform * patch.area;

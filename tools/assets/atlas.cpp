@@ -66,7 +66,7 @@ std::vector<Raster> rasteriseAll(std::span<const PictureJob> jobs) {
 /// The edge of an opaque picture is repeated into its margin, so that it stays opaque to its last pixel.
 void copyInto(Image& page, const Raster& raster, Spot spot) {
     const Image& image = raster.image;
-    const int spill = raster.opaque ? kMargin : 0;
+    const int spill = raster.grain.opaque ? kMargin : 0;
     for (int y = -spill; y < image.height + spill; ++y) {
         for (int x = -spill; x < image.width + spill; ++x) {
             const int from = std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1);
@@ -93,8 +93,8 @@ bool hasPixels(const Raster& raster, const Rect& area) {
 /// Rectangles, in the picture's pixels, that cover all that it draws.
 std::vector<Rect> coverOf(const Raster& raster) {
     // A transparent border of one pixel lets a turned edge fade out smoothly.
-    const Rect whole = rectOf(0, 0, raster.image.width, raster.image.height).grown(raster.opaque ? 0 : 1);
-    if (raster.opaque || raster.image.width * raster.image.height < kLargePicture) return {whole};
+    const Rect whole = rectOf(0, 0, raster.image.width, raster.image.height).grown(raster.grain.opaque ? 0 : 1);
+    if (raster.grain.opaque || raster.image.width * raster.image.height < kLargePicture) return {whole};
 
     std::vector<Rect> cover;
     const auto add = [&cover](const Rect& run) {
@@ -127,7 +127,7 @@ Picture pictureOf(const Raster& raster, Spot spot, float density) {
     const Matrix toPoints = Matrix::placement(corner * (1 / density), 0, 1 / density, 1 / density);
     const Matrix toPage = Matrix::translation({static_cast<float>(spot.x + kMargin), static_cast<float>(spot.y + kMargin)});
 
-    Picture picture{spot.page, raster.opaque, toPoints * rectOf(0, 0, raster.image.width, raster.image.height), {}};
+    Picture picture{spot.page, raster.grain, toPoints * rectOf(0, 0, raster.image.width, raster.image.height), {}};
     for (const Rect& area : coverOf(raster)) picture.patches.push_back({toPage * area, toPoints * area});
     return picture;
 }

@@ -33,7 +33,7 @@ int Draft::addPicture(const Source& source, PictureJob job) {
 }
 
 int Draft::addHitArea(const Rect& area) {
-    table.pictures.push_back({kNone, false, area, {{{}, area}}});
+    table.pictures.push_back({kNone, {}, area, {{{}, area}}});
     return static_cast<int>(table.pictures.size()) - 1;
 }
 

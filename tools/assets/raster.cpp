@@ -11,6 +11,8 @@ namespace {
 
 /// Shapes that meet in a background leave faint seams, which should not cost it its opacity.
 constexpr int kAlmostOpaque = 180;
+/// The eye does not see a step of so many levels of 255 between two pixels.
+constexpr int kUnseenStep = 3;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
@@ -82,12 +84,30 @@ Raster trimmed(const Raster& whole) {
     }
     if (right <= left) return {};
 
-    Raster raster{{right - left, bottom - top, {}}, whole.left + left, whole.top + top, true};
+    Raster raster{{right - left, bottom - top, {}}, whole.left + left, whole.top + top, {}};
     for (int y = top; y < bottom; ++y) {
         const auto row = whole.image.pixels.begin() + (y * whole.image.width + left) * 4;
         raster.image.pixels.insert(raster.image.pixels.end(), row, row + (right - left) * 4);
     }
     return raster;
+}
+
+bool makeOpaque(Image& image) {
+    for (std::size_t at = 3; at < image.pixels.size(); at += 4) {
+        if (image.pixels[at] < kAlmostOpaque) return false;
+    }
+    for (std::size_t at = 3; at < image.pixels.size(); at += 4) image.pixels[at] = 255;
+    return true;
+}
+
+bool isGradual(const Image& image) {
+    const auto& pixels = image.pixels;
+    const std::size_t row = std::size_t{4} * image.width;
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        const auto differs = [&](std::size_t other) { return std::abs(pixels[at] - pixels[other]) > kUnseenStep; };
+        if ((at % row >= 4 && differs(at - 4)) || (at >= row && differs(at - row))) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,10 +118,7 @@ Raster rasterise(const PictureJob& job) {
     Raster raster = trimmed(render(job, area));
 
     // Only cropped backdrops go without soft edges.
-    auto& pixels = raster.image.pixels;
-    raster.opaque = !job.crop.empty() && !pixels.empty();
-    for (std::size_t at = 3; at < pixels.size(); at += 4) raster.opaque = raster.opaque && pixels[at] >= kAlmostOpaque;
-    for (std::size_t at = 3; raster.opaque && at < pixels.size(); at += 4) pixels[at] = 255;
+    if (!job.crop.empty() && !raster.image.pixels.empty()) raster.grain = {makeOpaque(raster.image), isGradual(raster.image)};
     return raster;
 }
 

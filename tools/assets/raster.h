@@ -12,7 +12,7 @@ struct Raster {
     Image image;  ///< empty if it draws nothing
     int left = 0;  ///< where the image begins, in pixels from the origin
     int top = 0;
-    bool opaque = false;
+    Grain grain;
 
     std::uint8_t alphaAt(int x, int y) const { return image.pixels[(y * image.width + x) * 4 + 3]; }
 };

@@ -111,7 +111,7 @@ private:
         const Patch whole{{0, 0, 2 * kStage.width, 2 * kStage.height}, kStage};
         return millisecondsOf([&] {
             canvas_.beginOffscreen(kWidth, kHeight);
-            canvas_.drawPicture(*bare_, {&whole, 1}, true, {}, {});
+            canvas_.drawPicture(*bare_, {&whole, 1}, {.opaque = true}, {}, {});
             canvas_.finish();
         });
     }

@@ -36,8 +36,6 @@ public:
         : width(pixelsWide), height(pixelsHigh), gl_(gl) {
         gl.GenTextures(1, &id);
         gl.BindTexture(GL_TEXTURE_2D, id);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -112,6 +110,9 @@ void GlCanvas::flush() {
         gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     gl_.BindTexture(GL_TEXTURE_2D, batch_.texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        gl_.TexParameteri(GL_TEXTURE_2D, filter, batch_.smoothed ? GL_LINEAR : GL_NEAREST);
+    }
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                    GL_STREAM_DRAW);
     gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -140,7 +141,7 @@ std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
     return std::make_unique<GlTexture>(gl_, image.width, image.height, image.pixels.data());
 }
 
-void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patches, bool opaque,
+void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
                            const Matrix& transform, const Shade& shade) {
     if (patches.empty()) return;
     const auto& own = static_cast<const GlTexture&>(texture);
@@ -149,7 +150,7 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
     const float shrinkage = patches[0].source.width / patches[0].area.width / pixelsPerPoint;
 
     const Program fullSize = changesNothing(shade) ? Program::Plain : Program::Shaded;
-    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize, opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over});
+    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize, grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over, !grain.gradual});
     for (const Patch& patch : patches) {
         addQuad(cornersOf(patch.area, transform), Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source,
                 texel * std::min(shrinkage / 4, 1.4F), shade);

@@ -24,7 +24,7 @@ public:
     Image snapshot();
 
     std::unique_ptr<Texture> upload(const Image& image) override;
-    void drawPicture(const Texture& texture, std::span<const Patch> patches, bool opaque, const Matrix& transform,
+    void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain, const Matrix& transform,
                      const Shade& shade) override;
     void fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) override;
     void drawLine(std::span<const Point> points, float width, const Matrix& transform, const Shade& shade) override;
@@ -44,6 +44,7 @@ private:
         GLuint texture = 0;
         Program program = Program::Plain;
         Blend blend = Blend::Over;
+        bool smoothed = true;
         friend bool operator==(const Batch&, const Batch&) = default;
     };
     struct Target {
