@@ -34,7 +34,8 @@ void Snow::fall(Flake& flake) {
     const bool gone = step_.isHeart ? y > 900 : step_.isBalloon && y < -50;
     if (!gone) return;
     const float height = flake.place.node().bounds().height;
-    flake.place.jumpTo({scope_.stage().random().fraction() * 820, step_.isHeart ? -height : kStage.height + height});
+    flake.place.jumpTo(
+        {scope_.stage().random().fraction() * 820, step_.isHeart ? -height : kStage.height + height});
 }
 
 }  // namespace nolie
