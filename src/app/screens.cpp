@@ -19,10 +19,8 @@ ScreenModule moduleOf() {
 
 ScreenTable makeScreens() {
     return {
-        {"Welcome", moduleOf<Welcome>()},
-        {"LevelSelection", moduleOf<Selection>()},
-        {"Step1", step01Module()},
-        {"Step2", step02Module()},
+        {"Welcome", moduleOf<Welcome>()}, {"LevelSelection", moduleOf<Selection>()},
+        {"Step1", step01Module()},        {"Step2", step02Module()},
         {"Climax", moduleOf<Climax>()},
     };
 }

@@ -28,7 +28,9 @@ struct Rect {
     float bottom() const { return y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return width <= 0 || height <= 0; }
-    bool contains(Point p) const { return !empty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+    bool contains(Point p) const {
+        return !empty() && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+    }
     bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
     Rect grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 

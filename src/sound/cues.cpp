@@ -503,7 +503,8 @@ const Cue* findCue(std::string_view name) {
 
 bool isStopCue(std::string_view name) {
     const Cue* cue = findCue(name);
-    return cue && cue->action == stop;
+    // Some stop cues, such as the dwarfs', have nothing to stop and so are not in the table.
+    return cue && cue->action != nothing ? cue->action == stop : name.starts_with("stop");
 }
 
 }  // namespace nolie

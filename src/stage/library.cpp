@@ -61,7 +61,8 @@ std::size_t Library::textureBytes() const {
     return total;
 }
 
-void Library::gatherPages(const Symbol& symbol, std::set<const Symbol*>& seen, std::vector<bool>& needed) const {
+void Library::gatherPages(const Symbol& symbol, std::set<const Symbol*>& seen,
+                          std::vector<bool>& needed) const {
     if (!seen.insert(&symbol).second) return;
 
     if (const auto* drawing = std::get_if<Drawing>(&symbol.body)) {

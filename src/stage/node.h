@@ -184,7 +184,8 @@ private:
     std::optional<Moment> frozenAt_;
 
     std::array<float, kTweenedCount> values_{0, 0, 1, 1, 0, 1, 0};
-    std::array<unsigned, kTweenedCount> claims_{};  ///< a tween moves a property while its claim is the latest
+    std::array<unsigned, kTweenedCount>
+        claims_{};  ///< a tween moves a property while its claim is the latest
     Colour tint_;
     std::optional<Glow> glow_;
     std::optional<ColourMatrix> filter_;

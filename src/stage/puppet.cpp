@@ -102,7 +102,8 @@ int Puppet::findVariant(int slot, std::string_view name) const {
 
 bool Puppet::isShown(const Piece& piece) const {
     const Pose& now = pose();
-    return now.alphas[piece.part] > 0 && std::ranges::all_of(piece.conditions, [&](const VariantRule& condition) {
+    return now.alphas[piece.part] > 0 &&
+           std::ranges::all_of(piece.conditions, [&](const VariantRule& condition) {
                return std::ranges::count(condition.variants, now.variants[condition.slot]) > 0;
            });
 }
@@ -136,8 +137,9 @@ bool Puppet::covers(Point local) const {
         if (piece.picture == kNone || !isShown(piece)) return false;
         const Picture& picture = stage().library().table().pictures[piece.picture];
         const Point at = pose().places[piece.part].inverse() * local;
-        return picture.bounds.contains(at) &&
-               std::ranges::any_of(picture.patches, [at](const Patch& patch) { return patch.area.contains(at); });
+        return picture.bounds.contains(at) && std::ranges::any_of(picture.patches, [at](const Patch& patch) {
+                   return patch.area.contains(at);
+               });
     });
 }
 

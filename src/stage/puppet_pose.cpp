@@ -14,8 +14,8 @@ constexpr long kBlinkEvery = 67;
 constexpr long kBlinkFrames = 2;
 constexpr std::array<std::string_view, 5> kShutEyes{"happy", "closed", "sob", "blink", "yawn"};
 /// Uneven, so that it looks like words. An empty entry is the face's own mouth.
-constexpr std::array<std::string_view, 11> kSyllables{"talk", "talkSmall", "talk",      "", "oh", "talkSmall",
-                                                      "talk", "",          "talkSmall", "talk", "oh"};
+constexpr std::array<std::string_view, 11> kSyllables{
+    "talk", "talkSmall", "talk", "", "oh", "talkSmall", "talk", "", "talkSmall", "talk", "oh"};
 
 }  // namespace
 
@@ -145,7 +145,8 @@ void Puppet::showFace(const Face* face) const {
 void Puppet::liven() const {
     const long frame = moment().frame;
     if (const int eyes = findSlot("eyes"); eyes != kNone && pose_.variants[eyes] != kNone) {
-        const bool shut = std::ranges::count(kShutEyes, drawing_.slots[eyes].variants[pose_.variants[eyes]]) > 0;
+        const bool shut =
+            std::ranges::count(kShutEyes, drawing_.slots[eyes].variants[pose_.variants[eyes]]) > 0;
         // Each character blinks at moments of their own.
         const long own = std::accumulate(symbol_.name.begin(), symbol_.name.end(), 0L) * 13;
         if (!shut && (frame + own) % kBlinkEvery < kBlinkFrames) showVariant(eyes, "blink");

@@ -25,7 +25,9 @@ public:
     }
 
     /// Answers `$name` in a pose, with a slot's variant or a symbol's name, when that pose begins.
-    void look(std::string name, std::function<std::string()> value) { looks_[std::move(name)] = std::move(value); }
+    void look(std::string name, std::function<std::string()> value) {
+        looks_[std::move(name)] = std::move(value);
+    }
 
     /// From now on it does nothing, since its owner is going.
     void end() { ended_ = true; }

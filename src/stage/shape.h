@@ -14,7 +14,9 @@ struct Graphics {
     std::vector<Figure> figures;
 
     /// The polygon must be convex.
-    void fill(Colour colour, std::vector<Point> corners) { figures.push_back({colour, 0, std::move(corners)}); }
+    void fill(Colour colour, std::vector<Point> corners) {
+        figures.push_back({colour, 0, std::move(corners)});
+    }
     /// Begins a stroke with round ends.
     void moveTo(Point start, Colour colour, float width) { figures.push_back({colour, width, {start}}); }
     /// Carries on the stroke begun last.

@@ -6,7 +6,8 @@ namespace {
 float degreesOf(Point direction) { return std::atan2(direction.y, direction.x) / kRadiansPerDegree; }
 
 Matrix restPlace(const Drawing& drawing, int part) {
-    return part == kNone ? Matrix{} : restPlace(drawing, drawing.parts[part].parent) * drawing.parts[part].rest;
+    return part == kNone ? Matrix{}
+                         : restPlace(drawing, drawing.parts[part].parent) * drawing.parts[part].rest;
 }
 
 Point goalOf(const Drawing& drawing, int mark, bool left, Point aside, std::span<const Matrix> places) {
@@ -61,7 +62,9 @@ void bendArm(const Drawing& drawing, const Reach& reach, Point aside, std::span<
     const float spread = std::acos(std::clamp(cosine, -1.0F, 1.0F)) / kRadiansPerDegree;
 
     // Of the two ways to bend, take the one that keeps the elbow out and low.
-    const auto elbowAt = [&](float degrees) { return Matrix::placement({}, degrees, 1, 1) * Point{upper, 0}; };
+    const auto elbowAt = [&](float degrees) {
+        return Matrix::placement({}, degrees, 1, 1) * Point{upper, 0};
+    };
     const auto comfort = [](Point at) { return at.x + 0.6F * at.y; };
     const Point one = elbowAt(degreesOf(goal) + spread), other = elbowAt(degreesOf(goal) - spread);
     const Point newElbow = comfort(one) > comfort(other) ? one : other;

@@ -68,7 +68,8 @@ bool Tween::update(Duration now) {
 
     const Duration length = durationOf(seconds_);
     const bool done = now - start_ >= length;
-    const float progress = done ? 1 : static_cast<float>((now - start_).count()) / static_cast<float>(length.count());
+    const float progress =
+        done ? 1 : static_cast<float>((now - start_).count()) / static_cast<float>(length.count());
     const float way = eased(ease_, progress);
     for (Moved& moved : moved_) {
         float& value = node->values_[moved.property];

@@ -68,6 +68,8 @@ private:
     std::function<void()> completion_;
 };
 
-inline Duration durationOf(float seconds) { return Duration(std::lround(static_cast<double>(seconds) * 1e6)); }
+inline Duration durationOf(float seconds) {
+    return Duration(std::lround(static_cast<double>(seconds) * 1e6));
+}
 
 }  // namespace nolie

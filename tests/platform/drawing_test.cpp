@@ -37,17 +37,25 @@ protected:
     }
 
     static std::array<int, 3> pixelAt(const Image& image, Point at) {
-        const auto* pixel = &image.pixels[4 * (static_cast<int>(at.y * 600 / 480) * 1100 + static_cast<int>(at.x * 1100 / 800))];
+        const auto* pixel = &image.pixels[4 * (static_cast<int>(at.y * 600 / 480) * 1100 +
+                                               static_cast<int>(at.x * 1100 / 800))];
         return {pixel[0], pixel[1], pixel[2]};
     }
 
     void expectPixels(const std::vector<std::pair<Point, std::uint32_t>>& probes) {
         const Image image = draw();
         for (const auto& [at, colour] : probes) {
-            const auto near = [rgb = colour](int shift) { return testing::AllOf(testing::Ge(static_cast<int>(rgb >> shift & 255) - 3), testing::Le(static_cast<int>(rgb >> shift & 255) + 3)); };
-            EXPECT_THAT(pixelAt(image, at), testing::ElementsAre(near(16), near(8), near(0))) << at.x << ", " << at.y;
+            const auto near = [rgb = colour](int shift) {
+                return testing::AllOf(testing::Ge(static_cast<int>(rgb >> shift & 255) - 3),
+                                      testing::Le(static_cast<int>(rgb >> shift & 255) + 3));
+            };
+            EXPECT_THAT(pixelAt(image, at), testing::ElementsAre(near(16), near(8), near(0)))
+                << at.x << ", " << at.y;
         }
-        if (HasFailure()) writePng(testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png", image);
+        if (HasFailure())
+            writePng(
+                testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
+                image);
     }
 
     Window window{"test", Window::Kind::Headless};
@@ -60,13 +68,15 @@ TEST_F(Drawn, EdgesHaveNoFringesAndNeighboursDoNotBleedIn) {
         disc.setScale(scale);
         disc.setRotation(33);
     }
-    EXPECT_GE(std::ranges::min(draw().pixels), 253) << "white on white must stay white, out to the window's edge";
+    EXPECT_GE(std::ranges::min(draw().pixels), 253)
+        << "white on white must stay white, out to the window's edge";
 }
 
 TEST_F(Drawn, ALargePictureIsWholeThoughItsEmptyMiddleIsSkipped) {
     add("ring", {400, 240});
     std::vector<std::pair<Point, std::uint32_t>> probes;
-    for (float degrees = 0; degrees < 360; ++degrees) probes.emplace_back(Matrix::placement({400, 240}, degrees, 1, 1) * Point{150, 0}, kBlue);
+    for (float degrees = 0; degrees < 360; ++degrees)
+        probes.emplace_back(Matrix::placement({400, 240}, degrees, 1, 1) * Point{150, 0}, kBlue);
     expectPixels(probes);
     EXPECT_EQ(t.stage.targetAt({400, 240}).name(), "paper");
 }
@@ -74,8 +84,13 @@ TEST_F(Drawn, ALargePictureIsWholeThoughItsEmptyMiddleIsSkipped) {
 TEST_F(Drawn, RectangularAndShapedMasks) {
     add("box", {0, 0}).setMask(&add("hole", {20, 20}));
     add("box", {200, 0}).setMask(&add("disc", {290, 50}));
-    expectPixels({{{40, 40}, kRed}, {{80, 40}, kWhite}, {{40, 10}, kWhite},
-                  {{270, 50}, kRed}, {{255, 15}, kWhite}, {{220, 50}, kWhite}, {{315, 50}, kWhite}});
+    expectPixels({{{40, 40}, kRed},
+                  {{80, 40}, kWhite},
+                  {{40, 10}, kWhite},
+                  {{270, 50}, kRed},
+                  {{255, 15}, kWhite},
+                  {{220, 50}, kWhite},
+                  {{315, 50}, kWhite}});
 }
 
 TEST_F(Drawn, TintFadeAndFilter) {
@@ -94,7 +109,11 @@ TEST_F(Drawn, TintFadeAndFilter) {
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {
     add("box", {100, 100}).setGlow(Glow{Colour::hex(kBlue), 12, 4});
-    expectPixels({{{150, 150}, kRed}, {{102, 150}, kRed}, {{98.5F, 150}, kBlue}, {{150, 201.5F}, kBlue}, {{85, 150}, kWhite}});
+    expectPixels({{{150, 150}, kRed},
+                  {{102, 150}, kRed},
+                  {{98.5F, 150}, kBlue},
+                  {{150, 201.5F}, kBlue},
+                  {{85, 150}, kWhite}});
     EXPECT_THAT(pixelAt(draw(), {92, 150})[0], testing::AllOf(testing::Gt(40), testing::Lt(240)));
 }
 
@@ -113,8 +132,16 @@ TEST_F(Drawn, StrokesAndFillsCanBeCopiedReparentedAndMasked) {
     t.stage.root().add(pot);
     pot->add(copy);
     copy->setMask(&add("disc", {200, 310}));
-    expectPixels({{{150, 107}, kRed}, {{150, 113}, kWhite}, {{93, 100}, kRed}, {{91, 91}, kWhite}, {{200, 140}, kRed},
-                  {{310, 110}, kBlue}, {{330, 90}, kWhite}, {{180, 300}, kRed}, {{140, 300}, kWhite}, {{200, 335}, kWhite}});
+    expectPixels({{{150, 107}, kRed},
+                  {{150, 113}, kWhite},
+                  {{93, 100}, kRed},
+                  {{91, 91}, kWhite},
+                  {{200, 140}, kRed},
+                  {{310, 110}, kBlue},
+                  {{330, 90}, kWhite},
+                  {{180, 300}, kRed},
+                  {{140, 300}, kWhite},
+                  {{200, 335}, kWhite}});
 }
 
 TEST_F(Drawn, TexturesGoWithTheLastThingThatUsesThem) {

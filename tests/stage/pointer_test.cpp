@@ -20,7 +20,9 @@ void logEvents(TestStage& t, Node& node, const std::string& who) {
                                                            {PointerAction::Release, "release"},
                                                            {PointerAction::Click, "click"}};
     for (const auto& kind : kinds) {
-        t.scope.on(kind.first, node, [&t, who, kind](const PointerEvent& event) { t.log.push_back(who + kind.second + " " + event.name()); });
+        t.scope.on(kind.first, node, [&t, who, kind](const PointerEvent& event) {
+            t.log.push_back(who + kind.second + " " + event.name());
+        });
     }
 }
 
@@ -38,10 +40,19 @@ TEST(Pointer, WhatAPressFinds) {
         {"a transparent hit area", asItIs, {330, 30}, "hitSpot"},
         {"hidden", [](Clip& room) { room.child("shelf").setVisible(false); }, {70, 50}, "rug"},
         {"as a whole", [](Clip& room) { room.child("shelf").touchAsWhole(); }, {70, 50}, "shelf"},
-        {"only itself untouchable", [](Clip& room) { room.child("shelf").setTouchable(false); }, {70, 50}, "book"},
+        {"only itself untouchable",
+         [](Clip& room) { room.child("shelf").setTouchable(false); },
+         {70, 50},
+         "book"},
         {"both switches off", [](Clip& room) { room.child("shelf").ignoreTouch(); }, {70, 50}, "rug"},
-        {"outside its mask", [](Clip& room) { room.child("shelf").setMask(room.find("hitSpot")); }, {70, 50}, "rug"},
-        {"inside its mask", [](Clip& room) { room.child("shelf").setMask(room.find("rug")); }, {70, 50}, "book"},
+        {"outside its mask",
+         [](Clip& room) { room.child("shelf").setMask(room.find("hitSpot")); },
+         {70, 50},
+         "rug"},
+        {"inside its mask",
+         [](Clip& room) { room.child("shelf").setMask(room.find("rug")); },
+         {70, 50},
+         "book"},
         {"mirrored", [](Clip& room) { room.child("shelf.book").mirror(); }, {20, 50}, "book"},
     };
     TestStage t("", kRoom);
@@ -62,8 +73,8 @@ TEST(Pointer, EventsBubbleAndAClickNeedsBothEndsOnOneThing) {
 
     pointer.press({70, 50});
     pointer.release({70, 50});
-    EXPECT_THAT(t.takeLog(), ElementsAre("shelf press book", "stage press book", "shelf release book", "stage release book",
-                                         "shelf click book", "stage click book"));
+    EXPECT_THAT(t.takeLog(), ElementsAre("shelf press book", "stage press book", "shelf release book",
+                                         "stage release book", "shelf click book", "stage click book"));
     pointer.press({20, 50});
     pointer.release({330, 30});
     EXPECT_THAT(t.takeLog(), ElementsAre("stage press rug", "stage release hitSpot"));

@@ -71,7 +71,9 @@ TEST(Puppet, TheMouthMovesForTheLengthOfTheLineEvenIntoTheNextPose) {
 TEST(Puppet, HandsReachTheirMarkAndItsMirrorImageUnlessPinned) {
     TestStage t(kPoses, kDoll);
     Clip& actor = t.show("actor");
-    const auto palm = [&](std::size_t hand) { return actor.puppet()->children().at(hand)->toStage().origin(); };
+    const auto palm = [&](std::size_t hand) {
+        return actor.puppet()->children().at(hand)->toStage().origin();
+    };
     actor.show("kiss");
     t.stage.runFrames(8);
     EXPECT_LT((palm(0) - Point{-8, -25}).length(), 0.1);
@@ -88,7 +90,8 @@ TEST(Motion, FitsAnyLengthByRepeatingItsMiddle) {
     const struct {
         float time, span, frame;
     } cases[] = {{5, 10, 10}, {3, 60, 3}, {17, 60, 7}, {52, 60, 12}, {58, 60, 18}, {63, 63, 20}};
-    for (const auto& row : cases) EXPECT_NEAR(fitted(motion, row.time, row.span), row.frame, 0.01) << row.time;
+    for (const auto& row : cases)
+        EXPECT_NEAR(fitted(motion, row.time, row.span), row.frame, 0.01) << row.time;
     motion.repeatTo = 0;
     EXPECT_EQ(fitted(motion, 30, 60), 10);
 }

@@ -22,7 +22,8 @@ public:
 
     /// Into the folder "t". An SVG file is given without its outer element.
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / "sources/t" / name) << (name.ends_with(".svg") ? "<svg>" + text + "</svg>" : text);
+        std::ofstream(folder_ / "sources/t" / name)
+            << (name.ends_with(".svg") ? "<svg>" + text + "</svg>" : text);
     }
     std::vector<std::string> build() const { return buildAssets(folder_ / "sources", built()); }
     std::filesystem::path built() const { return folder_ / "built"; }
@@ -36,8 +37,11 @@ struct TestStage {
     explicit TestStage(const std::string& clips = "", const std::string& svg = "", Canvas* canvas = nullptr)
         : library(build(assets, clips, svg), canvas) {}
 
-    static std::filesystem::path build(const TestAssets& into, const std::string& clips, const std::string& svg) {
-        into.write("a.svg", R"(<g id="box" data-symbol="drawing"><rect width="100" height="100" fill="#F00"/></g>)" + svg);
+    static std::filesystem::path build(const TestAssets& into, const std::string& clips,
+                                       const std::string& svg) {
+        into.write(
+            "a.svg",
+            R"(<g id="box" data-symbol="drawing"><rect width="100" height="100" fill="#F00"/></g>)" + svg);
         into.write("a.clips", clips);
         into.build();
         return into.built();

@@ -136,7 +136,8 @@ TEST(Timeline, LabelsStepsAndMistakes) {
     room.show("noon");
     room.clip("cat").show(1);
     EXPECT_EQ(room.frame(), 5);
-    EXPECT_THAT(t.stage.faults(), testing::UnorderedElementsAre(testing::HasSubstr("noon"), testing::HasSubstr("cat")));
+    EXPECT_THAT(t.stage.faults(),
+                testing::UnorderedElementsAre(testing::HasSubstr("noon"), testing::HasSubstr("cat")));
 }
 
 TEST(Timeline, AScriptCanRemoveItsOwnSceneAndGoOn) {

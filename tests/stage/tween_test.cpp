@@ -7,7 +7,11 @@ TEST(Tween, WaitsItsDelayEasesAndCompletesOnceOnItsGoal) {
     const struct {
         Ease ease;
         float halfWay;
-    } cases[] = {{Ease::Linear, 50}, {Ease::QuadOut, 75}, {Ease::CubicOut, 87.5F}, {Ease::StrongOut, 96.875F}, {Ease::BackOut, 108.77F}};
+    } cases[] = {{Ease::Linear, 50},
+                 {Ease::QuadOut, 75},
+                 {Ease::CubicOut, 87.5F},
+                 {Ease::StrongOut, 96.875F},
+                 {Ease::BackOut, 108.77F}};
     TestStage t;
     for (const auto& row : cases) {
         Node& box = t.addBox();
@@ -33,7 +37,12 @@ TEST(Tween, WhatCancelsItAndItsCompletion) {
         bool completes;
     } cases[] = {
         {"setting one property", [](Node& box) { box.setX(7); }, {7, 100}, true},
-        {"setting both", [](Node& box) { box.setPosition({7, 8}); }, {7, 8}, false},
+        {"setting both",
+         [](Node& box) {
+             box.setPosition({7, 8});
+         },
+         {7, 8},
+         false},
         {"a new tween", [&](Node& box) { t.scope.tween(box, 0.1F).x(1).y(2); }, {1, 2}, false},
         {"another property", [](Node& box) { box.setAlpha(0.5F); }, {100, 100}, true},
         {"killing its tweens", [](Node& box) { box.killTweens(); }, {50, 50}, false},
@@ -56,7 +65,8 @@ TEST(Tween, AThrowSettlesWithinItsBoundsAndPassesThemOnlyALittle) {
         float from;
         float velocity;
         float end;
-    } cases[] = {{-400, -300, -460}, {-400, 0, -400}, {-400, -9000, -800}, {-10, 2000, 0}, {30, 0, 0}, {-830, -50, -800}};
+    } cases[] = {{-400, -300, -460}, {-400, 0, -400}, {-400, -9000, -800},
+                 {-10, 2000, 0},     {30, 0, 0},      {-830, -50, -800}};
     TestStage t;
     for (const auto& row : cases) {
         Node& box = t.addBox({row.from, 0});

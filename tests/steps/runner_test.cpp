@@ -18,7 +18,9 @@ protected:
     }
     Clip& clip(const std::string& name) { return stage.root().clip("Step1_A." + name); }
     void touch(const std::string& name) { tap("Step1_A." + name); }
-    std::string hint() { return clip("bubbleH").shows("canAct") ? std::string(clip("bubbleH.hint").label()) : ""; }
+    std::string hint() {
+        return clip("bubbleH").shows("canAct") ? std::string(clip("bubbleH.hint").label()) : "";
+    }
 
     /// The frames that it took.
     int waitFor(const std::function<bool()>& reached) {

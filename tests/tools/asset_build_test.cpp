@@ -9,7 +9,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr const char* kDuck = R"(<g id="duck" data-symbol="drawing"><rect data-part="wing" width="9" height="9"/>
+constexpr const char* kDuck =
+    R"(<g id="duck" data-symbol="drawing"><rect data-part="wing" width="9" height="9"/>
                                  <g data-slot="eyes"><g data-variant="open"/></g></g>)";
 
 TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
@@ -39,7 +40,9 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
         TestAssets assets;
         assets.write("duck.svg", kDuck);
         assets.write(row.file, row.text);
-        EXPECT_THAT([&] { assets.build(); }, ThrowsMessage<BuildError>(AllOf(HasSubstr(row.file), HasSubstr(row.named)))) << row.text;
+        EXPECT_THAT([&] { assets.build(); },
+                    ThrowsMessage<BuildError>(AllOf(HasSubstr(row.file), HasSubstr(row.named))))
+            << row.text;
     }
 }
 
@@ -73,7 +76,8 @@ TEST(BuiltAssets, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
         harm(page);
         harm(assets.built() / Library::kTableFile);
         EXPECT_THAT([&] { loadImage(page); }, ThrowsMessage<AssetError>(HasSubstr("duck-0.page")));
-        EXPECT_THAT([&] { Library(assets.built(), nullptr); }, ThrowsMessage<AssetError>(HasSubstr(Library::kTableFile)));
+        EXPECT_THAT([&] { Library(assets.built(), nullptr); },
+                    ThrowsMessage<AssetError>(HasSubstr(Library::kTableFile)));
     }
 }
 

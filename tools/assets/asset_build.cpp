@@ -41,7 +41,8 @@ Draft readSources(const fs::path& sources) {
     for (const fs::path& path : paths) {
         const std::string file = path.lexically_relative(sources).generic_string();
         if (path.extension() == ".svg") roots[file] = svgFiles.read(file, textOf(path));
-        if (path.extension() == ".clips" || path.extension() == ".motions") readText(draft, file, textOf(path));
+        if (path.extension() == ".clips" || path.extension() == ".motions")
+            readText(draft, file, textOf(path));
     }
     svgFiles.checkReferences();
     for (const auto& [file, root] : roots) readSymbols(draft, svgFiles, file, root);
@@ -53,8 +54,8 @@ std::size_t stampOf(const std::vector<PictureJob>& jobs) {
     std::ostringstream all;
     all << kAtlasVersion;
     for (const PictureJob& job : jobs) {
-        all << job.svg << job.density << ' ' << job.crop.x << ' ' << job.crop.y << ' ' << job.crop.width << ' '
-            << job.crop.height;
+        all << job.svg << job.density << ' ' << job.crop.x << ' ' << job.crop.y << ' ' << job.crop.width
+            << ' ' << job.crop.height;
     }
     return std::hash<std::string>{}(all.str());
 }
@@ -64,7 +65,8 @@ std::optional<AtlasRecord> upToDate(const fs::path& built, const std::string& st
         const auto record = loadArchive<AtlasRecord>(built / (stem + ".atlas"));
         for (std::size_t page = 0; page < record.pages.size(); ++page) {
             std::error_code missing;
-            if (fs::file_size(built / record.pages[page], missing) != record.pageSizes[page]) return std::nullopt;
+            if (fs::file_size(built / record.pages[page], missing) != record.pageSizes[page])
+                return std::nullopt;
         }
         return record.stamp == stamp ? std::optional(record) : std::nullopt;
     } catch (const AssetError&) {

@@ -56,7 +56,8 @@ std::vector<Raster> rasteriseAll(std::span<const PictureJob> jobs) {
     std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
     for (auto& worker : workers) {
         worker = std::async(std::launch::async, [&] {
-            for (auto index = next++; index < jobs.size(); index = next++) rasters[index] = rasterise(jobs[index]);
+            for (auto index = next++; index < jobs.size(); index = next++)
+                rasters[index] = rasterise(jobs[index]);
         });
     }
     for (auto& worker : workers) worker.get();
@@ -69,7 +70,8 @@ void copyInto(Image& page, const Raster& raster, Spot spot) {
     const int spill = raster.grain.opaque ? kMargin : 0;
     for (int y = -spill; y < image.height + spill; ++y) {
         for (int x = -spill; x < image.width + spill; ++x) {
-            const int from = std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1);
+            const int from =
+                std::clamp(y, 0, image.height - 1) * image.width + std::clamp(x, 0, image.width - 1);
             const int to = (spot.y + kMargin + y) * page.width + spot.x + kMargin + x;
             std::memcpy(&page.pixels[to * 4], &image.pixels[from * 4], 4);
         }
@@ -77,7 +79,8 @@ void copyInto(Image& page, const Raster& raster, Spot spot) {
 }
 
 Rect rectOf(int x, int y, int width, int height) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+            static_cast<float>(height)};
 }
 
 bool hasPixels(const Raster& raster, const Rect& area) {
@@ -93,7 +96,8 @@ bool hasPixels(const Raster& raster, const Rect& area) {
 /// Rectangles, in the picture's pixels, that cover all that it draws.
 std::vector<Rect> coverOf(const Raster& raster) {
     // A transparent border of one pixel lets a turned edge fade out smoothly.
-    const Rect whole = rectOf(0, 0, raster.image.width, raster.image.height).grown(raster.grain.opaque ? 0 : 1);
+    const Rect whole =
+        rectOf(0, 0, raster.image.width, raster.image.height).grown(raster.grain.opaque ? 0 : 1);
     if (raster.grain.opaque || raster.image.width * raster.image.height < kLargePicture) return {whole};
 
     std::vector<Rect> cover;
@@ -125,9 +129,11 @@ std::vector<Rect> coverOf(const Raster& raster) {
 Picture pictureOf(const Raster& raster, Spot spot, float density) {
     const Point corner{static_cast<float>(raster.left), static_cast<float>(raster.top)};
     const Matrix toPoints = Matrix::placement(corner * (1 / density), 0, 1 / density, 1 / density);
-    const Matrix toPage = Matrix::translation({static_cast<float>(spot.x + kMargin), static_cast<float>(spot.y + kMargin)});
+    const Matrix toPage =
+        Matrix::translation({static_cast<float>(spot.x + kMargin), static_cast<float>(spot.y + kMargin)});
 
-    Picture picture{spot.page, raster.grain, toPoints * rectOf(0, 0, raster.image.width, raster.image.height), {}};
+    Picture picture{
+        spot.page, raster.grain, toPoints * rectOf(0, 0, raster.image.width, raster.image.height), {}};
     for (const Rect& area : coverOf(raster)) picture.patches.push_back({toPage * area, toPoints * area});
     return picture;
 }
@@ -148,7 +154,8 @@ Atlas buildAtlas(std::span<const PictureJob> jobs) {
     const std::vector<Raster> rasters = rasteriseAll(jobs);
     std::vector<std::size_t> order(jobs.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t index) { return rasters[index].image.height; });
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](std::size_t index) { return rasters[index].image.height; });
 
     const int pageWidth = pageWidthFor(rasters);
     std::vector<Skyline> skylines;
@@ -156,7 +163,8 @@ Atlas buildAtlas(std::span<const PictureJob> jobs) {
     for (const std::size_t index : order) {
         const Image& image = rasters[index].image;
         const int width = image.width + 2 * kMargin, height = image.height + 2 * kMargin;
-        if (std::max(width, height) > kLargestPage) throw BuildError(jobs[index].where, "a picture is too large; crop it");
+        if (std::max(width, height) > kLargestPage)
+            throw BuildError(jobs[index].where, "a picture is too large; crop it");
         for (int page = 0; image.width > 0 && spots[index].page == kNone; ++page) {
             if (page == std::ssize(skylines)) skylines.emplace_back(std::min(pageWidth, kLargestPage));
             if (const auto spot = skylines[page].add(width, height)) spots[index] = {page, spot->x, spot->y};

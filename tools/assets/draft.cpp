@@ -24,7 +24,8 @@ void Draft::addLayer(const Source& source, int owner, Layer layer, Words words, 
 int Draft::addPicture(const Source& source, PictureJob job) {
     auto& ofFile = jobs[source.file];
     for (const PictureJob& known : ofFile) {
-        if (known.density == job.density && known.crop == job.crop && known.svg == job.svg) return known.picture;
+        if (known.density == job.density && known.crop == job.crop && known.svg == job.svg)
+            return known.picture;
     }
     job.where = source.where();
     job.picture = static_cast<int>(table.pictures.size());

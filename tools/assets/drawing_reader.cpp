@@ -36,7 +36,8 @@ private:
         if (depth > 64) throw BuildError(where_, "a <use> leads back to itself");
         if (hasAny(element, {"data-symbol"})) return false;
         if (beginsPart(element) || hasAny(element, {"data-variant", "data-mark", "data-hit"})) return true;
-        return std::ranges::any_of(contentOf(files_, element), [&](Element inner) { return isRigged(inner, depth + 1); });
+        return std::ranges::any_of(contentOf(files_, element),
+                                   [&](Element inner) { return isRigged(inner, depth + 1); });
     }
 
     void readContent(Element element, const Spot& spot) {
@@ -58,7 +59,8 @@ private:
         if (hasAny(element, {"data-mark"})) return addMark(element, spot);
         if (hasAny(element, {"data-hit"})) {
             const Matrix toPart = places_[spot.part].inverse() * spot.context.place;
-            drawing_.pieces.push_back({spot.part, draft_.addHitArea(toPart * rectangleOf(element)), spot.conditions});
+            drawing_.pieces.push_back(
+                {spot.part, draft_.addHitArea(toPart * rectangleOf(element)), spot.conditions});
             return;
         }
         const bool separate = beginsPart(element) || hasAny(element, {"data-variant"});
@@ -72,12 +74,15 @@ private:
 
     void enterVariant(Element element, Spot& spot) {
         const Words names = split(element.attribute("data-variant").value());
-        if (spot.slot == kNone) throw BuildError(where_, "the variant \"{}\" is in no slot", element.attribute("data-variant").value());
+        if (spot.slot == kNone)
+            throw BuildError(where_, "the variant \"{}\" is in no slot",
+                             element.attribute("data-variant").value());
         auto& variants = drawing_.slots[spot.slot].variants;
         VariantRule condition{spot.slot, {}};
         for (const std::string& name : names) {
             if (std::ranges::count(variants, name) == 0) variants.push_back(name);
-            condition.variants.push_back(static_cast<int>(std::ranges::find(variants, name) - variants.begin()));
+            condition.variants.push_back(
+                static_cast<int>(std::ranges::find(variants, name) - variants.begin()));
         }
         spot.conditions.push_back(condition);
     }
@@ -94,7 +99,8 @@ private:
         if (const std::string slot = spot.context.nameIn(element, "data-slot"); !slot.empty()) {
             auto& slots = drawing_.slots;
             if (std::ranges::count(slots, slot, &Slot::name) == 0) slots.push_back({slot, {}});
-            spot.slot = part.slot = static_cast<int>(std::ranges::find(slots, slot, &Slot::name) - slots.begin());
+            spot.slot = part.slot =
+                static_cast<int>(std::ranges::find(slots, slot, &Slot::name) - slots.begin());
             if (part.name.empty()) part.name = slot;
         }
         spot.part = addPart(part, spot.context, spot.context.nameIn(element, "data-follows"));
@@ -144,7 +150,8 @@ private:
         }
         std::vector<int> newIndex(drawing_.parts.size(), kNone);
         std::vector<Part> sorted;
-        for (std::size_t index = 0; index < newIndex.size(); ++index) sortIn(static_cast<int>(index), newIndex, sorted, 0);
+        for (std::size_t index = 0; index < newIndex.size(); ++index)
+            sortIn(static_cast<int>(index), newIndex, sorted, 0);
         drawing_.parts = std::move(sorted);
         for (Piece& piece : drawing_.pieces) piece.part = newIndex[piece.part];
     }

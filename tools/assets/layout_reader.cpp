@@ -10,7 +10,8 @@ Placement placementOf(const Matrix& m) {
     // A mirrored thing reads best as a negative width rather than as turned upside down.
     const float flip = m.determinant() < 0 ? -1 : 1;
     const float scaleX = std::hypot(m.a, m.b) * flip;
-    return {m.origin(), std::atan2(m.b * flip, m.a * flip) / kRadiansPerDegree, scaleX, std::hypot(m.c, m.d), 1};
+    return {m.origin(), std::atan2(m.b * flip, m.a * flip) / kRadiansPerDegree, scaleX, std::hypot(m.c, m.d),
+            1};
 }
 
 Drawing drawingOf(int picture) { return {{Part{}}, {}, {{0, picture, {}}}}; }
@@ -37,7 +38,8 @@ private:
     bool hasChildren(Element element, bool countHitAreas) const {
         return isGroup(element) && std::ranges::any_of(contentOf(files_, element), [&](Element inner) {
                    const bool barePadding = hasAny(inner, {"data-hit"}) && !hasAny(inner, {"data-name"});
-                   return (isChild(inner) && (countHitAreas || !barePadding)) || hasChildren(inner, countHitAreas);
+                   return (isChild(inner) && (countHitAreas || !barePadding)) ||
+                          hasChildren(inner, countHitAreas);
                });
     }
 
@@ -67,7 +69,8 @@ private:
             const Rect area = rectangleOf(element);
             if (area.empty()) throw BuildError(source_.where(), "a hit area must be a <rect> with a size");
             place = place * Matrix::translation(area.centre());
-            words.push_back(nameOf(drawingOf(draft_.addHitArea(Matrix::translation(area.centre() * -1) * area))));
+            words.push_back(
+                nameOf(drawingOf(draft_.addHitArea(Matrix::translation(area.centre() * -1) * area))));
         } else {
             words.push_back(readInline(element, context, place.meanScale()));
         }
@@ -83,7 +86,8 @@ private:
     std::string readInline(Element element, const SvgContext& around, float scale) {
         SvgContext context = around.asSymbol(element, source_.where());
         context.density *= scale;
-        if (!hasChildren(element, false)) return nameOf(readDrawing(draft_, files_, source_, element, context));
+        if (!hasChildren(element, false))
+            return nameOf(readDrawing(draft_, files_, source_, element, context));
         const int layout = LayoutReader(draft_, files_, source_, "").read(element, context);
         return draft_.table.symbols[layout].name;
     }

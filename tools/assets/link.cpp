@@ -11,7 +11,10 @@ namespace {
 class LayerLinker {
 public:
     LayerLinker(Draft& draft, const LayerLine& line)
-        : draft_(draft), line_(line), where_(line.source.where()), layer_(draft.timeline(line.owner).layers[line.layer]) {}
+        : draft_(draft),
+          line_(line),
+          where_(line.source.where()),
+          layer_(draft.timeline(line.owner).layers[line.layer]) {}
 
     void link() {
         layer_.symbol = findSymbol(line_.words[0]);
@@ -27,17 +30,21 @@ public:
                 for (const std::string& move : split(word, "+")) addMove(move);
             }
         }
-        if (layer_.last > draft_.timeline(line_.owner).frames) throw BuildError(where_, "frames beyond the clip's end");
+        if (layer_.last > draft_.timeline(line_.owner).frames)
+            throw BuildError(where_, "frames beyond the clip's end");
         settleTiming();
     }
 
 private:
-    int findIn(const std::map<std::string, int>& known, const std::string& name, const std::string& folder) const {
+    int findIn(const std::map<std::string, int>& known, const std::string& name,
+               const std::string& folder) const {
         const auto found = known.find(name.find('/') == std::string::npos ? folder + "/" + name : name);
         return found == known.end() ? kNone : found->second;
     }
 
-    int findSymbol(const std::string& name) const { return findIn(draft_.symbols, name, line_.source.folder()); }
+    int findSymbol(const std::string& name) const {
+        return findIn(draft_.symbols, name, line_.source.folder());
+    }
 
     void addMove(const std::string& word) {
         const auto [name, frames] = cut(word, '@');
@@ -68,7 +75,8 @@ private:
         } else if (setting == "mask") {
             layer_.mask = value;
         } else if (setting == "only") {
-            if (!drawing_ || findPart(*drawing_, value) == kNone) throw BuildError(where_, "unknown part \"{}\"", value);
+            if (!drawing_ || findPart(*drawing_, value) == kNone)
+                throw BuildError(where_, "unknown part \"{}\"", value);
             layer_.act.only = value;
         } else {
             for (const std::string& slot : bothSides(setting)) choose(slot, value, mustFit);
@@ -131,7 +139,8 @@ private:
             }
         } else if (std::ranges::count(slot->variants, value) == 0) {
             const int held = findSymbol(value);
-            if (held == kNone) throw BuildError(where_, "\"{}\" is neither a symbol nor a variant of {}", value, name);
+            if (held == kNone)
+                throw BuildError(where_, "\"{}\" is neither a symbol nor a variant of {}", value, name);
             value = draft_.table.symbols[held].name;
         }
         std::erase_if(layer_.act.choices, [&](const Choice& earlier) { return earlier.slot == name; });
@@ -173,7 +182,8 @@ void checkMotions(const Draft& draft) {
         const Motion& motion = draft.table.motions[index];
         const auto check = [&](const char* kind, const std::string& name) {
             if (known.contains(name)) return;
-            throw BuildError(draft.motionSources[index].where(), "unknown {} \"{}\" in {}", kind, name, motion.name);
+            throw BuildError(draft.motionSources[index].where(), "unknown {} \"{}\" in {}", kind, name,
+                             motion.name);
         };
         for (const std::string& pin : motion.pins) check("part", pin);
         for (const Track& track : motion.tracks) {
@@ -214,7 +224,8 @@ void link(Draft& draft) {
     checkMotions(draft);
     for (const LayerLine& line : draft.layerLines) LayerLinker(draft, line).link();
     std::vector<Visit> visits(draft.table.symbols.size());
-    for (std::size_t index = 0; index < visits.size(); ++index) checkNesting(draft, static_cast<int>(index), visits);
+    for (std::size_t index = 0; index < visits.size(); ++index)
+        checkNesting(draft, static_cast<int>(index), visits);
 }
 
 }  // namespace nolie

@@ -9,7 +9,8 @@ int main(int count, char** arguments) {
         return 2;
     }
     try {
-        for (const std::string& file : nolie::buildAssets(arguments[1], arguments[2])) fmt::print("drew {}\n", file);
+        for (const std::string& file : nolie::buildAssets(arguments[1], arguments[2]))
+            fmt::print("drew {}\n", file);
     } catch (const std::exception& error) {
         nolie::logLine(error.what());
         return 1;

@@ -23,7 +23,8 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { Free(object); })>;
 }
 
 auto open(const PictureJob& job, const std::string& attributes) {
-    const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + job.svg + "</svg>";
+    const std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" " + attributes + ">" + job.svg + "</svg>";
     GError* error = nullptr;
     Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
@@ -36,8 +37,8 @@ Rect measure(const PictureJob& job) {
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{}, logical{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(open(job, R"(width="1" height="1" overflow="visible")").get(), nullptr,
-                                            &viewport, &ink, &logical, &error)) {
+    if (!rsvg_handle_get_geometry_for_layer(open(job, R"(width="1" height="1" overflow="visible")").get(),
+                                            nullptr, &viewport, &ink, &logical, &error)) {
         fail(job, error);
     }
     const Rect area{static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
@@ -52,14 +53,16 @@ Raster render(const PictureJob& job, const Rect& area) {
     raster.top = static_cast<int>(std::floor(area.y * job.density));
     const int width = static_cast<int>(std::ceil(area.right() * job.density)) - raster.left;
     const int height = static_cast<int>(std::ceil(area.bottom() * job.density)) - raster.top;
-    if (std::max(width, height) > 2 * kLargestPage) throw BuildError(job.where, "a picture is too large; crop it");
+    if (std::max(width, height) > 2 * kLargestPage)
+        throw BuildError(job.where, "a picture is too large; crop it");
     raster.image = {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
 
     const auto points = [&](int pixels) { return pixels / static_cast<double>(job.density); };
-    const auto handle = open(job, fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")", points(raster.left),
-                                              points(raster.top), points(width), points(height)));
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(raster.image.pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4));
+    const auto handle =
+        open(job, fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")", points(raster.left),
+                              points(raster.top), points(width), points(height)));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        raster.image.pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
@@ -67,7 +70,8 @@ Raster render(const PictureJob& job, const Rect& area) {
     cairo_surface_flush(surface.get());
 
     auto& pixels = raster.image.pixels;
-    for (std::size_t at = 0; at < pixels.size(); at += 4) std::swap(pixels[at], pixels[at + 2]);  // cairo is blue first
+    for (std::size_t at = 0; at < pixels.size(); at += 4)
+        std::swap(pixels[at], pixels[at + 2]);  // cairo is blue first
     return raster;
 }
 
@@ -104,7 +108,9 @@ bool isGradual(const Image& image) {
     const auto& pixels = image.pixels;
     const std::size_t row = std::size_t{4} * image.width;
     for (std::size_t at = 0; at < pixels.size(); ++at) {
-        const auto differs = [&](std::size_t other) { return std::abs(pixels[at] - pixels[other]) > kUnseenStep; };
+        const auto differs = [&](std::size_t other) {
+            return std::abs(pixels[at] - pixels[other]) > kUnseenStep;
+        };
         if ((at % row >= 4 && differs(at - 4)) || (at >= row && differs(at - row))) return false;
     }
     return true;
@@ -118,7 +124,8 @@ Raster rasterise(const PictureJob& job) {
     Raster raster = trimmed(render(job, area));
 
     // Only cropped backdrops go without soft edges.
-    if (!job.crop.empty() && !raster.image.pixels.empty()) raster.grain = {makeOpaque(raster.image), isGradual(raster.image)};
+    if (!job.crop.empty() && !raster.image.pixels.empty())
+        raster.grain = {makeOpaque(raster.image), isGradual(raster.image)};
     return raster;
 }
 

@@ -9,7 +9,7 @@ inline constexpr int kLargestPage = 4096;
 
 /// A picture's pixels, trimmed to what it draws.
 struct Raster {
-    Image image;  ///< empty if it draws nothing
+    Image image;   ///< empty if it draws nothing
     int left = 0;  ///< where the image begins, in pixels from the origin
     int top = 0;
     Grain grain;

@@ -7,14 +7,30 @@
 namespace nolie {
 namespace {
 
-const std::set<std::string_view> kInherited{
-    "color",           "fill",         "fill-opacity",     "fill-rule",         "font-family",    "font-size",
-    "font-weight",     "font-style",   "letter-spacing",   "paint-order",       "stroke",         "stroke-linecap",
-    "stroke-linejoin", "stroke-width", "stroke-dasharray", "stroke-dashoffset", "stroke-opacity", "stroke-miterlimit",
-    "style",           "text-anchor"};
+const std::set<std::string_view> kInherited{"color",
+                                            "fill",
+                                            "fill-opacity",
+                                            "fill-rule",
+                                            "font-family",
+                                            "font-size",
+                                            "font-weight",
+                                            "font-style",
+                                            "letter-spacing",
+                                            "paint-order",
+                                            "stroke",
+                                            "stroke-linecap",
+                                            "stroke-linejoin",
+                                            "stroke-width",
+                                            "stroke-dasharray",
+                                            "stroke-dashoffset",
+                                            "stroke-opacity",
+                                            "stroke-miterlimit",
+                                            "style",
+                                            "text-anchor"};
 const std::set<std::string_view> kEffects{"clip-path", "filter", "mask", "opacity"};
-const std::set<std::string_view> kUndrawn{"defs",   "title",   "desc",           "metadata",       "clipPath", "mask",
-                                          "filter", "pattern", "linearGradient", "radialGradient", "symbol"};
+const std::set<std::string_view> kUndrawn{"defs",           "title",          "desc",   "metadata",
+                                          "clipPath",       "mask",           "filter", "pattern",
+                                          "linearGradient", "radialGradient", "symbol"};
 constexpr int kDeepest = 64;
 
 /// Rounded, so that a left and a right limb come out as the same text and share a picture.
@@ -43,7 +59,8 @@ SvgContext enter(SvgContext context, Element element, const Matrix& place, const
     inherit(context, element);
     std::string effects;
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (kEffects.contains(attribute.name())) effects += fmt::format(" {}=\"{}\"", attribute.name(), attribute.value());
+        if (kEffects.contains(attribute.name()))
+            effects += fmt::format(" {}=\"{}\"", attribute.name(), attribute.value());
     }
     if (!effects.empty()) context.effects.push_back({place, effects});
     return context;
@@ -115,7 +132,8 @@ std::string bareMarkupOf(Element element) {
 bool isGroup(Element element) { return std::string_view(element.name()) == "g"; }
 
 bool hasAny(Element element, std::initializer_list<const char*> attributes) {
-    return std::ranges::any_of(attributes, [&](const char* name) { return !element.attribute(name).empty(); });
+    return std::ranges::any_of(attributes,
+                               [&](const char* name) { return !element.attribute(name).empty(); });
 }
 
 Rect rectangleOf(Element rect) {

@@ -38,7 +38,8 @@ Matrix oneTransform(const std::string& name, std::vector<float> values, const st
     if (name == "scale" && given >= 1) return {values[0], 0, 0, values[given > 1 ? 1 : 0], 0, 0};
     if (name == "skewX" && given == 1) return {1, 0, slope(), 1, 0, 0};
     if (name == "skewY" && given == 1) return {1, slope(), 0, 1, 0, 0};
-    if (name == "matrix" && given == 6) return {values[0], values[1], values[2], values[3], values[4], values[5]};
+    if (name == "matrix" && given == 6)
+        return {values[0], values[1], values[2], values[3], values[4], values[5]};
     if (name == "rotate" && given >= 1) {
         const Point about{values[1], values[2]};
         return Matrix::placement(about, values[0], 1, 1) * Matrix::translation(about * -1);
@@ -64,7 +65,8 @@ Element SvgFiles::read(const std::string& file, const std::string& text) {
 void SvgFiles::qualify(Element element, const std::string& file) {
     const auto refer = [&](const std::string& written) {
         const auto [path, id] = cut(written, '#');
-        const auto other = (std::filesystem::path(file).parent_path() / path).lexically_normal().generic_string();
+        const auto other =
+            (std::filesystem::path(file).parent_path() / path).lexically_normal().generic_string();
         const std::string name = qualified(path.empty() ? file : other, id);
         references_.emplace(name, Reference{file, written});
         return "#" + name;
@@ -74,7 +76,8 @@ void SvgFiles::qualify(Element element, const std::string& file) {
         std::string value = attribute.value();
         if (name == "id") {
             attribute = qualified(file, value).c_str();
-            if (!byId_.emplace(attribute.value(), element).second) throw BuildError(file, "duplicate id \"{}\"", value);
+            if (!byId_.emplace(attribute.value(), element).second)
+                throw BuildError(file, "duplicate id \"{}\"", value);
         } else if (name == "href" || name == "xlink:href") {
             attribute.set_name("href");
             attribute = refer(value).c_str();
@@ -112,7 +115,8 @@ std::string SvgFiles::definitionsFor(const std::string& markup) const {
     return "<defs>" + definitions + "</defs>";
 }
 
-void SvgFiles::gather(const std::string& markup, std::set<std::string>& seen, std::string& definitions) const {
+void SvgFiles::gather(const std::string& markup, std::set<std::string>& seen,
+                      std::string& definitions) const {
     for (auto at = markup.find('#'); at != std::string::npos; at = markup.find('#', at + 1)) {
         const auto found = byId_.find(markup.substr(at + 1, markup.find_first_of("\")", at) - at - 1));
         if (found == byId_.end() || !seen.insert(found->first).second) continue;
@@ -136,7 +140,8 @@ Matrix transformOf(Element element, const std::string& where) {
         if (!words.empty()) matrix = matrix * oneTransform(words[0], numbersIn(values), where);
     }
     if (std::strcmp(element.name(), "use") != 0) return matrix;
-    return matrix * Matrix::translation({element.attribute("x").as_float(), element.attribute("y").as_float()});
+    return matrix *
+           Matrix::translation({element.attribute("x").as_float(), element.attribute("y").as_float()});
 }
 
 }  // namespace nolie

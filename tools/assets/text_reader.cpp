@@ -8,15 +8,18 @@
 namespace nolie {
 namespace {
 
-const std::map<std::string, Ease> kEases{
-    {"smooth", Ease::Smooth}, {"linear", Ease::Linear},    {"in", Ease::QuadIn},          {"out", Ease::QuadOut},
-    {"back", Ease::BackOut},  {"bounce", Ease::BounceOut}, {"elastic", Ease::ElasticOut}, {"step", Ease::Step}};
+const std::map<std::string, Ease> kEases{{"smooth", Ease::Smooth},      {"linear", Ease::Linear},
+                                         {"in", Ease::QuadIn},          {"out", Ease::QuadOut},
+                                         {"back", Ease::BackOut},       {"bounce", Ease::BounceOut},
+                                         {"elastic", Ease::ElasticOut}, {"step", Ease::Step}};
 
 const std::map<std::string, std::vector<Property>> kProperties{
-    {"x", {Property::X}},         {"y", {Property::Y}},         {"rot", {Property::Rotation}},
-    {"sx", {Property::ScaleX}},   {"sy", {Property::ScaleY}},   {"scale", {Property::ScaleX, Property::ScaleY}},
-    {"alpha", {Property::Alpha}}, {"reach", {Property::Reach}}, {"dx", {Property::ReachX}},
-    {"dy", {Property::ReachY}},   {"show", {Property::Show}}};
+    {"x", {Property::X}},          {"y", {Property::Y}},
+    {"rot", {Property::Rotation}}, {"sx", {Property::ScaleX}},
+    {"sy", {Property::ScaleY}},    {"scale", {Property::ScaleX, Property::ScaleY}},
+    {"alpha", {Property::Alpha}},  {"reach", {Property::Reach}},
+    {"dx", {Property::ReachX}},    {"dy", {Property::ReachY}},
+    {"show", {Property::Show}}};
 
 Words from(const Words& words, std::size_t first) {
     return {words.begin() + static_cast<std::ptrdiff_t>(std::min(first, words.size())), words.end()};
@@ -43,7 +46,8 @@ private:
     }
 
     template <class Value>
-    const Value& lookUp(const std::map<std::string, Value>& known, const std::string& name, const char* kind) const {
+    const Value& lookUp(const std::map<std::string, Value>& known, const std::string& name,
+                        const char* kind) const {
         const auto found = known.find(name);
         if (found == known.end()) throw BuildError(where(), "unknown {} \"{}\"", kind, name);
         return found->second;
@@ -112,7 +116,8 @@ private:
         const auto [propertyName, mark] = cut(words[1], '=');
         std::vector<Key> keys;
         for (const std::string& word : from(words, 2)) keys.push_back(readKey(word, propertyName == "show"));
-        if (!std::ranges::is_sorted(keys, {}, &Key::frame)) throw BuildError(where(), "the keys are out of order");
+        if (!std::ranges::is_sorted(keys, {}, &Key::frame))
+            throw BuildError(where(), "the keys are out of order");
 
         auto& tracks = draft_.table.motions.back().tracks;
         for (const std::string& part : bothSides(words[0])) {
@@ -124,8 +129,10 @@ private:
 
     void beginClip(const Words& words) {
         need(words, 3);
-        if (words.size() > 3 && words[3] != "stopped") throw BuildError(where(), "unknown word \"{}\"", words[3]);
-        owner_ = draft_.addSymbol(source_, words[1], Timeline{toFrame(words[2], where()), words.size() > 3, {}, {}});
+        if (words.size() > 3 && words[3] != "stopped")
+            throw BuildError(where(), "unknown word \"{}\"", words[3]);
+        owner_ = draft_.addSymbol(source_, words[1],
+                                  Timeline{toFrame(words[2], where()), words.size() > 3, {}, {}});
         readBody_ = &TextReader::readClipLine;
     }
 
@@ -153,7 +160,8 @@ private:
             throw BuildError(where(), "duplicate label \"{}\"", name);
         }
         if (frame > timeline.frames) throw BuildError(where(), "the label \"{}\" lies beyond the end", name);
-        timeline.labels.insert(std::ranges::upper_bound(timeline.labels, frame, {}, &Label::frame), {name, frame});
+        timeline.labels.insert(std::ranges::upper_bound(timeline.labels, frame, {}, &Label::frame),
+                               {name, frame});
     }
 
     void beginHolder(const Words& words) {

@@ -17,7 +17,8 @@ std::pair<std::string, std::string> cut(std::string_view text, char separator);
 /// These throw BuildError, naming `where`.
 float toNumber(std::string_view text, const std::string& where);
 int toFrame(std::string_view text, const std::string& where);
-std::vector<float> toNumbers(std::string_view text, const std::string& where, std::size_t least, std::size_t most);
+std::vector<float> toNumbers(std::string_view text, const std::string& where, std::size_t least,
+                             std::size_t most);
 /// "3-9", or "3" for "3-3".
 std::pair<float, float> toRange(std::string_view text, const std::string& where);
 

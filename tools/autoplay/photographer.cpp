@@ -26,10 +26,12 @@ void Photographer::afterFrame() {
         forEachShowing(*scene, [&](Node& node) {
             // A beat is a pose with a name, since the story scripts it.
             const auto* clip = dynamic_cast<const Clip*>(&node);
-            if (!clip || clip->frameCount() < kShortestBeat || clip->frame() != clip->frameCount() / 2) return;
+            if (!clip || clip->frameCount() < kShortestBeat || clip->frame() != clip->frameCount() / 2)
+                return;
             const bool isPose = clip->parent() == scene || clip->parent()->parent() == scene;
             const Symbol& symbol = clip->symbol();
-            if (!isPose || symbol.name.find('#') != std::string::npos || !symbol.name.starts_with("step")) return;
+            if (!isPose || symbol.name.find('#') != std::string::npos || !symbol.name.starts_with("step"))
+                return;
             if (shotBeats_.insert(&symbol).second) beat = symbol.shortName();
         });
     }

@@ -23,13 +23,14 @@ std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
     if (!spots.empty()) return random_.pick(spots);
 
     const Rect seen = box.intersected(kStage);
-    const std::string trouble = seen.empty() ? "is off the stage"
-                                : std::min(seen.width, seen.height) < 48
-                                    ? "is under 48 points"
-                                    : fmt::format("has no 48 points that take a press (\"{}\" is at its middle)",
-                                                  stage_.targetAt(seen.centre()).name());
-    complaint = fmt::format("\"{}\", {:.0f} by {:.0f} at ({:.0f}, {:.0f}), {}", target.name(), box.width, box.height, box.x,
-                            box.y, trouble);
+    const std::string trouble =
+        seen.empty() ? "is off the stage"
+        : std::min(seen.width, seen.height) < 48
+            ? "is under 48 points"
+            : fmt::format("has no 48 points that take a press (\"{}\" is at its middle)",
+                          stage_.targetAt(seen.centre()).name());
+    complaint = fmt::format("\"{}\", {:.0f} by {:.0f} at ({:.0f}, {:.0f}), {}", target.name(), box.width,
+                            box.height, box.x, box.y, trouble);
     return std::nullopt;
 }
 

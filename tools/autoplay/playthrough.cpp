@@ -68,7 +68,8 @@ void Playthrough::rewardShown(bool levelup) {
 }
 
 std::string Playthrough::place() {
-    if (game_.host().GameState() == HostState::levelup) return screen_ + (levelupShown_ ? "-levelup" : "-taskup");
+    if (game_.host().GameState() == HostState::levelup)
+        return screen_ + (levelupShown_ ? "-levelup" : "-taskup");
     return scene_.empty() ? screen_ : scene_;
 }
 
@@ -97,7 +98,8 @@ void Playthrough::takeTurn() {
         player_.complaint.clear();
     }
     if (++framesAsked_ > kStallFrames) {
-        const std::string waited = asked_.empty() ? "the story to ask for something" : "an answer to " + asked_;
+        const std::string waited =
+            asked_.empty() ? "the story to ask for something" : "an answer to " + asked_;
         giveUp("waited in vain for " + waited + (player_.complaint.empty() ? "" : ": " + player_.complaint));
     }
     if (!now.deed || --hesitation_ > 0) return;
@@ -134,7 +136,9 @@ Playthrough::Request Playthrough::request() {
 }
 
 Playthrough::Request Playthrough::button(const std::string& name) {
-    return findShowing(game_.stage().root(), name) ? Request{name, [name](Player& player) { player.tap(*findShowing(player.scene(), name)); }} : Request{};
+    return findShowing(game_.stage().root(), name)
+               ? Request{name, [name](Player& player) { player.tap(*findShowing(player.scene(), name)); }}
+               : Request{};
 }
 
 Playthrough::Request Playthrough::requestOfScene(Node& scene) {
@@ -150,7 +154,8 @@ Playthrough::Request Playthrough::requestOfScene(Node& scene) {
         if (found != deeds.end()) return Request{name, found->second};
         return Request{name, [](Player& player) { player.complaint = "the walkthrough does not know it"; }};
     };
-    if (const Node* carried = game_.stage().pointer().dragged()) return lookUp(walkthrough.carrying, carried->name());
+    if (const Node* carried = game_.stage().pointer().dragged())
+        return lookUp(walkthrough.carrying, carried->name());
     if (const auto keys = readyHints(scene); !keys.empty()) return lookUp(walkthrough.hints, keys.front());
     return {"", walkthrough.otherwise};
 }
@@ -177,8 +182,8 @@ void Playthrough::watchForTrouble() {
     const GameData& record = game_.host().gameData();
     const bool settled = game_.host().GameState() != HostState::levelup;
     if (settled && (record.Total_Coins != coinsDue_ || record.Total_Diamonds != diamondsDue_)) {
-        giveUp(fmt::format("there are {} coins and {} diamonds, not {} and {}", record.Total_Coins, record.Total_Diamonds,
-                           coinsDue_, diamondsDue_));
+        giveUp(fmt::format("there are {} coins and {} diamonds, not {} and {}", record.Total_Coins,
+                           record.Total_Diamonds, coinsDue_, diamondsDue_));
     }
 }
 

@@ -40,7 +40,8 @@ std::vector<std::string> readyHints(Node& scene) {
     std::vector<std::string> keys;
     for (const auto& child : scene.children()) {
         const auto* bubble = dynamic_cast<const Clip*>(child.get());
-        if (bubble && bubble->visible() && bubble->shows("canAct")) keys.emplace_back(bubble->clip("hint").label());
+        if (bubble && bubble->visible() && bubble->shows("canAct"))
+            keys.emplace_back(bubble->clip("hint").label());
     }
     return keys;
 }
@@ -48,12 +49,15 @@ std::vector<std::string> readyHints(Node& scene) {
 std::vector<Point> roomySpots(const Rect& area, const std::function<bool(Point)>& answers) {
     const Rect seen = area.intersected(kStage).grown(0.01F);
     if (seen.empty()) return {};
-    const int columns = static_cast<int>(seen.width / kSampleStep), rows = static_cast<int>(seen.height / kSampleStep);
+    const int columns = static_cast<int>(seen.width / kSampleStep),
+              rows = static_cast<int>(seen.height / kSampleStep);
     const auto sampleAt = [&](int column, int row) {
-        return Point{seen.x, seen.y} + Point{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F} * kSampleStep;
+        return Point{seen.x, seen.y} +
+               Point{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F} * kSampleStep;
     };
     std::vector<bool> hits;
-    for (int index = 0; index < columns * rows; ++index) hits.push_back(answers(sampleAt(index % columns, index / columns)));
+    for (int index = 0; index < columns * rows; ++index)
+        hits.push_back(answers(sampleAt(index % columns, index / columns)));
 
     std::vector<Point> spots;
     for (int top = 0; top + kSamplesAcross <= rows; ++top) {
@@ -63,7 +67,8 @@ std::vector<Point> roomySpots(const Rect& area, const std::function<bool(Point)>
                 count += hits[(top + index / kSamplesAcross) * columns + left + index % kSamplesAcross];
             }
             const int column = left + kSamplesAcross / 2, row = top + kSamplesAcross / 2;
-            if (count >= kEnoughSamples && hits[row * columns + column]) spots.push_back(sampleAt(column, row));
+            if (count >= kEnoughSamples && hits[row * columns + column])
+                spots.push_back(sampleAt(column, row));
         }
     }
     return spots;

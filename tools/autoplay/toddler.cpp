@@ -97,7 +97,8 @@ bool Toddler::isExit(Point at) const {
     const ScreenMovie* screen = game_.host().loadedObject();
     if (!screen || screen->GameStateG == ScreenState::selection) return true;  // the step is over
     const std::string& name = game_.stage().targetAt(at).name();
-    return name.starts_with("btnHome") || name.starts_with("btnReplay") || name == "btnMap" || name == "btnMenu";
+    return name.starts_with("btnHome") || name.starts_with("btnReplay") || name == "btnMap" ||
+           name == "btnMenu";
 }
 
 bool Toddler::inScene() const {

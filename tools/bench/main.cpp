@@ -135,7 +135,8 @@ private:
 
         const std::string place = fmt::format("{}, frame {}", play.place(), stage_.frame());
         if (showing() != before) switchTime_.note(logic + drawStage(), place);
-        assetsHeld_.note(static_cast<double>(library_.peakTextureBytes() + mixer_.decodedBytes()) / (1 << 20), place);
+        assetsHeld_.note(static_cast<double>(library_.peakTextureBytes() + mixer_.decodedBytes()) / (1 << 20),
+                         place);
         library_.resetPeak();
         if (stage_.frame() % kDrawEvery != 0) return;
         if (drawStage() / drawBarePicture() > 0.9 * drawRatio_.value) drawRatio_.note(carefulRatio(), place);
@@ -143,7 +144,8 @@ private:
 
     Window window_{"bench", Window::Kind::Headless};
     GlCanvas& canvas_ = window_.canvas();
-    std::unique_ptr<Texture> bare_ = canvas_.upload({1600, 960, std::vector<std::uint8_t>(1600 * 960 * 4, 255)});
+    std::unique_ptr<Texture> bare_ =
+        canvas_.upload({1600, 960, std::vector<std::uint8_t>(1600 * 960 * 4, 255)});
     Library library_{assets(), &canvas_};
     LoopbackMixer mixer_{assets() / "audio"};
     Session session_{library_, mixer_};
@@ -172,7 +174,8 @@ void measureStart() {
         launches.push_back(millisecondsOf([&] {
             pid_t child = 0;
             int status = -1;
-            if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0) waitpid(child, &status, 0);
+            if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0)
+                waitpid(child, &status, 0);
             if (status != 0) throw std::runtime_error("the launch failed");
         }));
     }
@@ -180,7 +183,9 @@ void measureStart() {
 }
 
 void measureGrowth() {
-    const auto heapKilobytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; };
+    const auto heapKilobytes = [] {
+        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+    };
     Window window("bench", Window::Kind::Headless);
     Library library(assets(), &window.canvas());
     LoopbackMixer mixer(assets() / "audio");

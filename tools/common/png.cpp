@@ -8,13 +8,16 @@ namespace nolie {
 
 void writePng(const std::filesystem::path& file, Image image, const std::vector<Caption>& captions) {
     auto& pixels = image.pixels;
-    for (std::size_t at = 0; at < pixels.size(); at += 4) std::swap(pixels[at], pixels[at + 2]);  // cairo is blue first
+    for (std::size_t at = 0; at < pixels.size(); at += 4)
+        std::swap(pixels[at], pixels[at + 2]);  // cairo is blue first
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, image.width, image.height, image.width * 4),
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, image.width, image.height,
+                                            image.width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
 
-    cairo_scale(pen.get(), image.width / static_cast<double>(kStage.width), image.height / static_cast<double>(kStage.height));
+    cairo_scale(pen.get(), image.width / static_cast<double>(kStage.width),
+                image.height / static_cast<double>(kStage.height));
     cairo_set_source_rgb(pen.get(), 0.17, 0.18, 0.42);
     for (const Caption& caption : captions) {
         cairo_select_font_face(pen.get(), "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

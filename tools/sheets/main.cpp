@@ -22,7 +22,8 @@ std::vector<std::string> piecesOf(const std::string& text, char separator) {
 
 class Sheets {
 public:
-    Sheets(Stage& stage, SheetWriter& writer) : stage_(stage), table_(stage.library().table()), writer_(writer) {}
+    Sheets(Stage& stage, SheetWriter& writer)
+        : stage_(stage), table_(stage.library().table()), writer_(writer) {}
 
     /// Everything, one folder, or one symbol. Returns whether there was any.
     bool write(const std::string& name) {
@@ -30,7 +31,8 @@ public:
         bool found = false;
         for (const Symbol& symbol : table_.symbols) {
             const bool named = symbol.name == name;
-            const bool inFolder = (name.empty() || symbol.folder() == name) && symbol.name.find('#') == std::string::npos;
+            const bool inFolder =
+                (name.empty() || symbol.folder() == name) && symbol.name.find('#') == std::string::npos;
             if (!named && !inFolder) continue;
             found = true;
             if (const auto* drawing = std::get_if<Drawing>(&symbol.body)) {
@@ -40,7 +42,8 @@ public:
                 writeClip(symbol, std::get<Timeline>(symbol.body));
             }
         }
-        for (const auto& [file, subjects] : drawingsByFile) writer_.writeGrid(file.substr(0, file.find('.')), subjects);
+        for (const auto& [file, subjects] : drawingsByFile)
+            writer_.writeGrid(file.substr(0, file.find('.')), subjects);
         return found;
     }
 
@@ -51,7 +54,8 @@ public:
         for (const std::string& sum : piecesOf(acts, ',')) {
             Act act;
             for (const std::string& motion : piecesOf(sum, '+')) {
-                const auto found = std::ranges::find_if(table_.motions, [&](const Motion& known) { return known.name.ends_with("/" + motion); });
+                const auto found = std::ranges::find_if(
+                    table_.motions, [&](const Motion& known) { return known.name.ends_with("/" + motion); });
                 if (!symbol || found == table_.motions.end()) return false;
                 act.moves.push_back({static_cast<int>(found - table_.motions.begin())});
                 act.length = std::max(act.length, found->length);
@@ -73,7 +77,9 @@ private:
         layer.symbol = static_cast<int>(&symbol - table_.symbols.data());
         layer.last = static_cast<int>(act.length);
         layer.act = std::move(act);
-        Subject subject = subjectOf(madeUp_.emplace_back(Symbol{"sheets/act", "", Timeline{layer.last, false, {}, {layer}}}), layer.last);
+        Subject subject = subjectOf(
+            madeUp_.emplace_back(Symbol{"sheets/act", "", Timeline{layer.last, false, {}, {layer}}}),
+            layer.last);
         subject.caption = std::move(caption);
         return subject;
     }
@@ -99,7 +105,8 @@ private:
         };
         for (const Slot& slot : drawing.slots) {
             const bool ofFace = slot.name == "eyes" || slot.name == "brows" || slot.name == "mouth";
-            for (const std::string& variant : slot.variants) variants.push_back(showing(slot.name, variant, ofFace));
+            for (const std::string& variant : slot.variants)
+                variants.push_back(showing(slot.name, variant, ofFace));
             if (slot.name != "mouth") continue;
             for (const Face& face : table_.faces) faces.push_back(showing("face", face.name, true));
         }
@@ -129,7 +136,8 @@ private:
         int longest = 1;
         for (const Layer& layer : timeline.layers) {
             if (frame < layer.first || frame > layer.last) continue;
-            if (layer.act.timing != Timing::Playhead) longest = std::max(longest, static_cast<int>(layer.act.length));
+            if (layer.act.timing != Timing::Playhead)
+                longest = std::max(longest, static_cast<int>(layer.act.length));
             if (const auto* inner = std::get_if<Timeline>(&table_.symbols[layer.symbol].body)) {
                 longest = std::max({longest, inner->stopped ? 1 : inner->frames, longestWithin(*inner, 1)});
             }
@@ -145,7 +153,8 @@ private:
             return writer_.writeGrid(symbol.name, {subjectOf(symbol)});
         }
         std::vector<Subject> rows;
-        if (!timeline.stopped) rows.push_back(subjectOf(symbol, std::max(timeline.frames, longestWithin(timeline, 1))));
+        if (!timeline.stopped)
+            rows.push_back(subjectOf(symbol, std::max(timeline.frames, longestWithin(timeline, 1))));
         for (int frame = 1; timeline.stopped && frame <= timeline.frames; ++frame) {
             const auto label = std::ranges::find(timeline.labels, frame, &Label::frame);
             const auto make = [this, &symbol, frame] {
@@ -154,8 +163,8 @@ private:
                 return clip;
             };
             if (make()->children().empty()) continue;
-            rows.push_back({fmt::format("{} {}", frame, label != timeline.labels.end() ? label->name : ""), make,
-                            longestWithin(timeline, frame)});
+            rows.push_back({fmt::format("{} {}", frame, label != timeline.labels.end() ? label->name : ""),
+                            make, longestWithin(timeline, frame)});
         }
         writer_.writeStrips(symbol.name, rows, 5, rows.size() == 1 ? 6 : 8);
     }
@@ -175,8 +184,9 @@ bool writeSheets(const std::string& folder, const std::string& request) {
     Sheets sheets(stage, writer);
 
     const auto colon = request.find(':');
-    const bool found = colon == std::string::npos ? sheets.write(request)
-                                                  : sheets.writeActs(request.substr(0, colon), request.substr(colon + 1));
+    const bool found = colon == std::string::npos
+                           ? sheets.write(request)
+                           : sheets.writeActs(request.substr(0, colon), request.substr(colon + 1));
     stage.runFrames();
     return found;
 }

@@ -9,14 +9,16 @@ constexpr float kCaptionHeight = 10;
 constexpr float kLargestZoom = 1.5F;
 
 void fill(Canvas& canvas, const Rect& r, std::uint32_t colour) {
-    const std::array<Point, 4> corners{{{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}};
+    const std::array<Point, 4> corners{
+        {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}}};
     canvas.fillPolygon(corners, {}, Shade::tint(Colour::hex(colour), 1));
 }
 
 Rect cellOf(const Rect& area, int columns, int rows, int index) {
-    const float width = area.width / static_cast<float>(columns), height = area.height / static_cast<float>(rows);
-    return {area.x + static_cast<float>(index % columns) * width, area.y + static_cast<float>(index / columns) * height,
-            width, height};
+    const float width = area.width / static_cast<float>(columns),
+                height = area.height / static_cast<float>(rows);
+    return {area.x + static_cast<float>(index % columns) * width,
+            area.y + static_cast<float>(index / columns) * height, width, height};
 }
 
 }  // namespace
@@ -43,11 +45,13 @@ void SheetWriter::writeGrid(const std::string& name, const std::vector<Subject>&
     }
 }
 
-void SheetWriter::writeStrips(const std::string& name, const std::vector<Subject>& subjects, int rows, int columns) {
+void SheetWriter::writeStrips(const std::string& name, const std::vector<Subject>& subjects, int rows,
+                              int columns) {
     const auto perPage = std::min(static_cast<std::size_t>(rows), subjects.size());
     for (std::size_t index = 0; index < subjects.size(); ++index) {
         if (index % perPage == 0) beginSheet();
-        drawStrip(subjects[index], cellOf(kStage, 1, static_cast<int>(perPage), static_cast<int>(index % perPage)), columns);
+        drawStrip(subjects[index],
+                  cellOf(kStage, 1, static_cast<int>(perPage), static_cast<int>(index % perPage)), columns);
         if ((index + 1) % perPage == 0 || index + 1 == subjects.size()) {
             endSheet(name, index / perPage, (subjects.size() - 1) / perPage + 1);
         }
@@ -76,7 +80,8 @@ void SheetWriter::drawStrip(const Subject& subject, const Rect& row, int columns
         const auto node = subject.make();
         stage_.root().add(node);
         for (int column = 0, frame = 0; column < columns; ++column) {
-            const int moment = columns == 1 ? subject.frames / 2 : column * (subject.frames - 1) / (columns - 1);
+            const int moment =
+                columns == 1 ? subject.frames / 2 : column * (subject.frames - 1) / (columns - 1);
             stage_.runFrames(moment - std::exchange(frame, moment));
             look(*node, cellOf(area, columns, 1, column).grown(-1));
         }
@@ -87,7 +92,8 @@ void SheetWriter::drawStrip(const Subject& subject, const Rect& row, int columns
     atEachMoment([&](Node& node, const Rect& cell) {
         fill(canvas_, cell, 0xD9D2EA);
         if (extent.empty()) return;
-        const float zoom = std::min({kLargestZoom, cell.width / extent.width, cell.height / extent.height}) * 0.96F;
+        const float zoom =
+            std::min({kLargestZoom, cell.width / extent.width, cell.height / extent.height}) * 0.96F;
         node.setScale(zoom);
         node.setPosition(cell.centre() - extent.centre() * zoom);
         stage_.paint(canvas_);

@@ -24,9 +24,15 @@ void DesktopDevice::ask(const Question& question, std::function<void(bool yes)> 
     // A desktop's title bar is too short to carry a question alone.
     const std::string& text = question.message.empty() ? question.title : question.message;
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 window_.handle(), question.title.c_str(), text.c_str(), 2, buttons.data(), nullptr};
+                                 window_.handle(),
+                                 question.title.c_str(),
+                                 text.c_str(),
+                                 2,
+                                 buttons.data(),
+                                 nullptr};
     int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) logLine(std::string("cannot show a dialog: ") + SDL_GetError());
+    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+        logLine(std::string("cannot show a dialog: ") + SDL_GetError());
     answer(chosen == 1);
 }
 

@@ -96,7 +96,8 @@ GLuint buildProgram(const Gl& gl, Program program) {
 void describeVertices(const Gl& gl) {
     const auto describe = [&gl](GLuint index, GLint floats, std::size_t offset) {
         gl.EnableVertexAttribArray(index);
-        gl.VertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        gl.VertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offset));
     };
     describe(0, 4, offsetof(Vertex, x));
     describe(1, 4, offsetof(Vertex, spreadU));

@@ -28,19 +28,19 @@ struct Gl {
 
 /// What is done with each pixel of a texture.
 enum class Program {
-    Plain,    ///< copied
-    Shaded,   ///< tinted and faded
-    Shrunk,   ///< the same, from four samples, for a picture drawn much smaller than it is
-    Filter,   ///< through a colour matrix
-    Halo,     ///< the glow around it
+    Plain,   ///< copied
+    Shaded,  ///< tinted and faded
+    Shrunk,  ///< the same, from four samples, for a picture drawn much smaller than it is
+    Filter,  ///< through a colour matrix
+    Halo,    ///< the glow around it
 };
 inline constexpr int kProgramCount = 5;
 
 struct Vertex {
-    float x, y;                ///< from -1 to 1 across the target
-    float u, v;                ///< from 0 to 1 across the texture
-    float spreadU, spreadV;    ///< how far apart a program's samples lie
-    float keep, alpha;         ///< of the shade
+    float x, y;              ///< from -1 to 1 across the target
+    float u, v;              ///< from 0 to 1 across the texture
+    float spreadU, spreadV;  ///< how far apart a program's samples lie
+    float keep, alpha;       ///< of the shade
     float addR, addG, addB;
 };
 

@@ -15,15 +15,16 @@ Image discImage() {
     for (int y = 0; y < kDiscSize; ++y) {
         for (int x = 0; x < kDiscSize; ++x) {
             const double inside = kDiscRadius - std::hypot(x + 0.5 - kDiscSize / 2, y + 0.5 - kDiscSize / 2);
-            image.pixels.insert(image.pixels.end(), 4, static_cast<std::uint8_t>(255 * std::clamp(0.5 + inside / 2, 0.0, 1.0)));
+            image.pixels.insert(image.pixels.end(), 4,
+                                static_cast<std::uint8_t>(255 * std::clamp(0.5 + inside / 2, 0.0, 1.0)));
         }
     }
     return image;
 }
 
 std::array<Point, 4> cornersOf(const Rect& r, const Matrix& transform = {}) {
-    return {transform * Point{r.x, r.y}, transform * Point{r.right(), r.y}, transform * Point{r.right(), r.bottom()},
-            transform * Point{r.x, r.bottom()}};
+    return {transform * Point{r.x, r.y}, transform * Point{r.right(), r.y},
+            transform * Point{r.right(), r.bottom()}, transform * Point{r.x, r.bottom()}};
 }
 
 bool changesNothing(const Shade& shade) { return shade.keep == 1 && shade.alpha == 1; }
@@ -63,7 +64,8 @@ public:
     GLuint framebuffer = 0;
 };
 
-GlCanvas::GlCanvas() : disc_(std::make_unique<GlTexture>(gl_, kDiscSize, kDiscSize, discImage().pixels.data())) {
+GlCanvas::GlCanvas()
+    : disc_(std::make_unique<GlTexture>(gl_, kDiscSize, kDiscSize, discImage().pixels.data())) {
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
     GLuint buffer = 0;
     gl_.GenBuffers(1, &buffer);
@@ -113,8 +115,8 @@ void GlCanvas::flush() {
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         gl_.TexParameteri(GL_TEXTURE_2D, filter, batch_.smoothed ? GL_LINEAR : GL_NEAREST);
     }
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                   GL_STREAM_DRAW);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                   vertices_.data(), GL_STREAM_DRAW);
     gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
 }
@@ -150,7 +152,8 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
     const float shrinkage = patches[0].source.width / patches[0].area.width / pixelsPerPoint;
 
     const Program fullSize = changesNothing(shade) ? Program::Plain : Program::Shaded;
-    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize, grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over, !grain.gradual});
+    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize,
+         grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over, !grain.gradual});
     for (const Patch& patch : patches) {
         addQuad(cornersOf(patch.area, transform), Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source,
                 texel * std::min(shrinkage / 4, 1.4F), shade);
@@ -166,7 +169,8 @@ void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transfo
     }
 }
 
-void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix& transform, const Shade& shade) {
+void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix& transform,
+                        const Shade& shade) {
     use({disc_->id, Program::Shaded, Blend::Over});
     const float reach = width / 2 * (kDiscSize / 2.0F) / kDiscRadius;
     for (std::size_t index = 0; index < points.size(); ++index) {
@@ -174,7 +178,8 @@ void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix
         addQuad(cornersOf(Rect{to.x, to.y, 0, 0}.grown(reach), transform), {0, 0, 1, 1}, {}, shade);
         if (along.length() == 0) continue;
         const Point across = Point{-along.y, along.x} * (reach / along.length());
-        addQuad({transform * (from - across), transform * (to - across), transform * (to + across), transform * (from + across)},
+        addQuad({transform * (from - across), transform * (to - across), transform * (to + across),
+                 transform * (from + across)},
                 {0.5F, 0, 0, 1}, {}, shade);
     }
 }
@@ -195,7 +200,8 @@ void GlCanvas::pushLayer(const Rect& area) {
     flush();
     if (++depth_ == surfaces_.size()) surfaces_.push_back(std::make_unique<Surface>(gl_, width_, height_));
     // A glow looks beyond the layer's edge, where an earlier layer's picture must not be left lying.
-    targets_.push_back({surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(kWidestGlow).intersected(kStage)});
+    targets_.push_back(
+        {surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(kWidestGlow).intersected(kStage)});
     aim();
     gl_.ClearColor(0, 0, 0, 0);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
@@ -238,22 +244,27 @@ void GlCanvas::use(const Batch& batch) {
     batch_ = batch;
 }
 
-void GlCanvas::addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread, const Shade& shade) {
+void GlCanvas::addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread,
+                       const Shade& shade) {
     const auto sources = cornersOf(source);
     for (const int corner : {0, 1, 2, 0, 2, 3}) addVertex(corners[corner], sources[corner], spread, shade);
 }
 
 void GlCanvas::addVertex(Point at, Point source, Point spread, const Shade& shade) {
-    vertices_.push_back({at.x * 2 / kStage.width - 1, 1 - at.y * 2 / kStage.height, source.x, source.y, spread.x,
-                         spread.y, shade.keep, shade.alpha, shade.add.r, shade.add.g, shade.add.b});
+    vertices_.push_back({at.x * 2 / kStage.width - 1, 1 - at.y * 2 / kStage.height, source.x, source.y,
+                         spread.x, spread.y, shade.keep, shade.alpha, shade.add.r, shade.add.g, shade.add.b});
 }
 
 void GlCanvas::aim() {
     const Target& target = targets_.back();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, target.surface ? target.surface->framebuffer : windowFramebuffer_);
     const Rect area = target.area.empty() ? Rect{} : target.area;
-    const auto across = [this](float x) { return static_cast<GLint>(std::lround(x / kStage.width * static_cast<float>(width_))); };
-    const auto down = [this](float y) { return static_cast<GLint>(std::lround(y / kStage.height * static_cast<float>(height_))); };
+    const auto across = [this](float x) {
+        return static_cast<GLint>(std::lround(x / kStage.width * static_cast<float>(width_)));
+    };
+    const auto down = [this](float y) {
+        return static_cast<GLint>(std::lround(y / kStage.height * static_cast<float>(height_)));
+    };
     gl_.Scissor(across(area.x), height_ - down(area.bottom()), across(area.right()) - across(area.x),
                 down(area.bottom()) - down(area.y));
 }

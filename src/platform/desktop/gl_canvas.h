@@ -24,10 +24,11 @@ public:
     Image snapshot();
 
     std::unique_ptr<Texture> upload(const Image& image) override;
-    void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain, const Matrix& transform,
-                     const Shade& shade) override;
+    void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
+                     const Matrix& transform, const Shade& shade) override;
     void fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) override;
-    void drawLine(std::span<const Point> points, float width, const Matrix& transform, const Shade& shade) override;
+    void drawLine(std::span<const Point> points, float width, const Matrix& transform,
+                  const Shade& shade) override;
     void pushClip(const Rect& area) override;
     void popClip() override;
     void pushLayer(const Rect& area) override;
@@ -63,7 +64,8 @@ private:
     Gl gl_;
     std::array<GLuint, kProgramCount> programs_{};
     std::unique_ptr<GlTexture> disc_;
-    std::vector<std::unique_ptr<Surface>> surfaces_;  ///< by depth of layers; the first is for offscreen pictures
+    std::vector<std::unique_ptr<Surface>>
+        surfaces_;  ///< by depth of layers; the first is for offscreen pictures
     std::size_t depth_ = 0;
     std::vector<Target> targets_;  ///< the last is drawn to
     int width_ = 0;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr long kMouse = -1;
 
-Point fingerOnStage(const SDL_TouchFingerEvent& finger) { return {finger.x * kStage.width, finger.y * kStage.height}; }
+Point fingerOnStage(const SDL_TouchFingerEvent& finger) {
+    return {finger.x * kStage.width, finger.y * kStage.height};
+}
 
 void startVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -21,7 +23,8 @@ void startVideo(Window::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
 
     // Without a display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -43,7 +46,8 @@ Point firstSize() {
 Window::Window(const std::string& title, Kind kind) {
     startVideo(kind);
     try {
-        if (!open(title, kind, SDL_GL_CONTEXT_PROFILE_ES) && !open(title, kind, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY)) {
+        if (!open(title, kind, SDL_GL_CONTEXT_PROFILE_ES) &&
+            !open(title, kind, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY)) {
             throw std::runtime_error(std::string("there is no OpenGL to draw with: ") + SDL_GetError());
         }
         SDL_GL_SetSwapInterval(1);
@@ -66,12 +70,14 @@ bool Window::open(const std::string& title, Kind kind, int profile) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const Point size = firstSize();
-    const Uint32 shown = kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                               static_cast<int>(size.y), SDL_WINDOW_OPENGL | shown);
+    const Uint32 shown =
+        kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL | shown);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     return context_ != nullptr;
 }
@@ -86,7 +92,8 @@ bool Window::deliverEvents(Input& input, std::chrono::milliseconds wait) {
     if (!active_) setActive(true, input);
     SDL_Event event;
     const int milliseconds = static_cast<int>(std::max<long long>(0, wait.count()));
-    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) deliver(event, input);
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event))
+        deliver(event, input);
     return !quitting_;
 }
 
@@ -135,7 +142,9 @@ Point Window::onStage(int x, int y) const {
             static_cast<float>(y) * kStage.height / static_cast<float>(height)};
 }
 
-bool Window::visible() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0; }
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
 
 std::chrono::microseconds Window::refreshPeriod() const {
     SDL_DisplayMode mode{};

@@ -21,7 +21,8 @@ class StepScene;
 class Beat {
 public:
     template <class Scene>
-    Beat(void (Scene::*method)()) : run_([method](StepScene& scene, Clip&) { (static_cast<Scene&>(scene).*method)(); }) {}
+    Beat(void (Scene::*method)())
+        : run_([method](StepScene& scene, Clip&) { (static_cast<Scene&>(scene).*method)(); }) {}
     template <std::invocable Function>
     Beat(Function function) : run_([function](StepScene&, Clip&) { function(); }) {}
     template <std::invocable<Clip&> Function>

@@ -10,12 +10,15 @@ constexpr std::chrono::milliseconds kSampleGap{50};
 FlickScroller::FlickScroller(Node& container, Window window, std::function<bool()> locked)
     : container_(share(container)), window_(window), locked_(std::move(locked)), scope_(container.stage()) {
     Node& everywhere = container.stage().root();  // the finger may leave the list
-    scope_.on(PointerAction::Press, container, [this](const PointerEvent& press) { mouseDownHandler(press); });
+    scope_.on(PointerAction::Press, container,
+              [this](const PointerEvent& press) { mouseDownHandler(press); });
     scope_.on(PointerAction::Move, everywhere, [this](const PointerEvent& move) { mouseMoveHandler(move); });
     scope_.on(PointerAction::Release, everywhere, [this](const PointerEvent&) { mouseUpHandler(); });
 }
 
-FlickScroller::Sample FlickScroller::sample() const { return {along(container_->position()), scope_.stage().now()}; }
+FlickScroller::Sample FlickScroller::sample() const {
+    return {along(container_->position()), scope_.stage().now()};
+}
 
 void FlickScroller::mouseDownHandler(const PointerEvent& press) {
     touchCnt_ = 0;
@@ -43,7 +46,8 @@ void FlickScroller::mouseUpHandler() {
     const Sample now = sample();
     const float seconds = std::chrono::duration<float>(now.time - older_.time).count();
     const float velocity = seconds > 0 ? (now.position - older_.position) / seconds : 0;
-    scope_.tween(*container_, 0).inertia(window_.axis, {.velocity = velocity, .lower = lowest_, .upper = window_.start});
+    scope_.tween(*container_, 0)
+        .inertia(window_.axis, {.velocity = velocity, .lower = lowest_, .upper = window_.start});
 }
 
 }  // namespace nolie

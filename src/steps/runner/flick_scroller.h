@@ -16,7 +16,8 @@ public:
 
     /// Presses, moves and releases are refused while `locked` says so. A press stops the container's
     /// tweens, so lock it while it slides in.
-    FlickScroller(Node& container, Window window, std::function<bool()> locked = [] { return false; });
+    FlickScroller(
+        Node& container, Window window, std::function<bool()> locked = [] { return false; });
 
     /// The moves of the present press, by which a release handler tells a tap from a scroll. The scroller
     /// hears the release after every handler below the stage.

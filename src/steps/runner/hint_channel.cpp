@@ -43,13 +43,17 @@ void HintChannel::serve() {
     waitingTime_ = 0;
 }
 
-Condition HintChannel::asks(std::string key) const { return wants(std::move(key)) && showing(bubble_, "canAct"); }
+Condition HintChannel::asks(std::string key) const {
+    return wants(std::move(key)) && showing(bubble_, "canAct");
+}
 
 Condition HintChannel::wants(std::string key) const {
     return [this, key] { return nextAction == key; };
 }
 
-void HintChannel::whenReady(std::string key, Beat beat) { whenReady_.insert_or_assign(std::move(key), std::move(beat)); }
+void HintChannel::whenReady(std::string key, Beat beat) {
+    whenReady_.insert_or_assign(std::move(key), std::move(beat));
+}
 
 void HintChannel::flipBubble(Axis axis) {
     const Tweened scale = axis == Axis::X ? Tweened::ScaleX : Tweened::ScaleY;
@@ -64,13 +68,15 @@ void HintChannel::countBubbleDelay() {
 
     Clip& hint = bubble_.clip("hint");
     hint.show(nextAction);
-    hint.setScale(std::copysign(hint.scaleX(), bubble_.scaleX()), std::copysign(hint.scaleY(), bubble_.scaleY()));
+    hint.setScale(std::copysign(hint.scaleX(), bubble_.scaleX()),
+                  std::copysign(hint.scaleY(), bubble_.scaleY()));
 }
 
 void HintChannel::actHint() {
     impatient_ = true;
     waitingTime_ = 0;
-    if (const auto found = whenReady_.find(nextAction); found != whenReady_.end()) found->second(scene_, bubble_);
+    if (const auto found = whenReady_.find(nextAction); found != whenReady_.end())
+        found->second(scene_, bubble_);
 }
 
 void HintChannel::stopLoopSounds() {

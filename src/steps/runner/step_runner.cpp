@@ -14,7 +14,9 @@ StepRunner::StepRunner(Host& host, StepState& state, StepPlan plan)
 
 StepRunner::~StepRunner() = default;
 
-std::string StepRunner::symbol(std::string_view name) const { return fmt::format("step{:02}/{}", plan_.number, name); }
+std::string StepRunner::symbol(std::string_view name) const {
+    return fmt::format("step{:02}/{}", plan_.number, name);
+}
 
 void StepRunner::Main() {
     host_.currentLevel_Game = plan_.cardMusicLevel;

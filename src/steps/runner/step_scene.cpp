@@ -54,7 +54,8 @@ Clip& StepScene::add(std::string_view symbol, Point at) {
 }
 
 HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods moods) {
-    HintChannel& made = channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience);
+    HintChannel& made =
+        channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience);
     // The bubbles of a scene are instances of one symbol, and each channel answers for its own.
     scope.at(made.bubble().symbol().name, 3, [&made](Clip& shown) {
         if (&shown != &made.bubble()) return;
@@ -67,7 +68,8 @@ HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods m
 StepScene::ClipScript StepScene::script(std::string_view symbol) { return {*this, runner_.symbol(symbol)}; }
 
 StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
-    scene_.scope.at(symbol_, frame, [&scene = scene_, action = std::move(beat)](Clip& clip) { action(scene, clip); });
+    scene_.scope.at(symbol_, frame,
+                    [&scene = scene_, action = std::move(beat)](Clip& clip) { action(scene, clip); });
     return *this;
 }
 
@@ -75,7 +77,8 @@ void StepScene::onTap(std::string name, Condition condition, Beat beat) {
     taps_.push_back({std::move(name), std::move(condition), std::move(beat)});
 }
 
-void StepScene::onAnyTap(const std::vector<std::string>& names, const Condition& condition, const Beat& beat) {
+void StepScene::onAnyTap(const std::vector<std::string>& names, const Condition& condition,
+                         const Beat& beat) {
     for (const std::string& name : names) onTap(name, condition, beat);
 }
 
@@ -84,7 +87,8 @@ void StepScene::onDrop(std::string copy, std::string_view target, Condition cond
     drops_.push_back({std::move(copy), *kept_.back(), std::move(condition), std::move(beat)});
 }
 
-void StepScene::offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame, Beat taken) {
+void StepScene::offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame,
+                          Beat taken) {
     asker.whenReady(key, {hand.shows(handFrame), [this, area] { arm(child(area)); }});
     const Beat take = [this, &asker, area] {
         disarm(child(area));
@@ -95,7 +99,8 @@ void StepScene::offerArea(HintChannel& asker, const std::string& key, const std:
 }
 
 void StepScene::onRub(std::string_view area, Condition condition, int moves, Beat beat) {
-    onMove([this, rubbed = share(child(area)), condition, moves, beat, count = 0](const PointerEvent& move) mutable {
+    onMove([this, rubbed = share(child(area)), condition, moves, beat,
+            count = 0](const PointerEvent& move) mutable {
         if (!condition.holds() || !rubbed->bounds().contains(move.at) || ++count < moves) return;
         count = 0;
         disarm(*rubbed);
@@ -179,7 +184,8 @@ void StepScene::onDown(const PointerEvent& press) {
 
     if (dragObject_) {
         const auto drop = std::ranges::find_if(drops_, [&](const Drop& row) {
-            return row.copy == dragObject_->name() && row.condition.holds() && row.target.bounds().contains(press.at);
+            return row.copy == dragObject_->name() && row.condition.holds() &&
+                   row.target.bounds().contains(press.at);
         });
         if (drop == drops_.end()) return;
         if (isHitArea(drop->target)) disarm(drop->target);
@@ -189,7 +195,8 @@ void StepScene::onDown(const PointerEvent& press) {
         drop->beat(*this, droppedClip ? *droppedClip : *view_);
     }
     if (dragObject_ || endGame_) return;
-    const auto tap = std::ranges::find_if(taps_, [&](const Tap& row) { return row.name == press.name() && row.condition.holds(); });
+    const auto tap = std::ranges::find_if(
+        taps_, [&](const Tap& row) { return row.name == press.name() && row.condition.holds(); });
     if (tap != taps_.end()) tap->beat(*this, pressed);
 }
 

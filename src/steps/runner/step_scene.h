@@ -80,7 +80,8 @@ protected:
     void onDrop(std::string copy, std::string_view target, Condition condition, Beat beat);
     /// When the bubble for that key is ready, the hit area is armed and the hand points at it. A tap on
     /// it disarms it and hides the hand, and `taken` follows; the bubble stays up.
-    void offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame, Beat taken);
+    void offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame,
+                   Beat taken);
     /// So many moves of the pointer within the hit area, which is then disarmed.
     void onRub(std::string_view area, Condition condition, int moves, Beat beat);
     /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device.

@@ -29,9 +29,10 @@ Step1_A::Step1_A(StepRunner& runner, Step1& state) : StepScene(runner, "Step1_A"
 }
 
 void Step1_A::setScreen() {
-    blank(arrow1, arrow2, nolie1, nolie2, nolie3, allCharMC, didudu, vudaz, bookMC, effect, bookMC2, lightEffect,
-          flowerMC, teddyMC);
-    for (Node* scenery : std::initializer_list<Node*>{&arrow1, &arrow2, &lightEffect, &airAnim1, &bookMC2, &hShadow}) {
+    blank(arrow1, arrow2, nolie1, nolie2, nolie3, allCharMC, didudu, vudaz, bookMC, effect, bookMC2,
+          lightEffect, flowerMC, teddyMC);
+    for (Node* scenery :
+         std::initializer_list<Node*>{&arrow1, &arrow2, &lightEffect, &airAnim1, &bookMC2, &hShadow}) {
         scenery->ignoreTouch();
     }
     for (Clip* prop : {&lightMC, &book2, &numberBook, &novelBook}) prop->touchAsWhole();

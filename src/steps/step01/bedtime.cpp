@@ -6,7 +6,8 @@
 namespace nolie {
 
 void Step1_A::tellBedtime() {
-    script("NolieSleepreadingcomicbookcopygh_97").at(11, afterPasses(loopCntH, 4, holderTo("yawnWithComicBook")));
+    script("NolieSleepreadingcomicbookcopygh_97")
+        .at(11, afterPasses(loopCntH, 4, holderTo("yawnWithComicBook")));
     script("Babystndstyyyy_100").at(9, cue("yawning")).at(29, stop, &Step1_A::nowWannaSleep);
 
     onTap("nolie1", heroine.asks("fr_keepComicBook"), [this] {

@@ -14,15 +14,23 @@ void Step1_A::tellGreetings() {
         putInPlay(nolie2, "whoAreYou");
         dwarfsShow("lookAtNolie");
     });
-    script("Nolieireallywishcopy2_255").at(4, say("whoAreYou")).at(45, turns(didudu, "intro"), holderTo("lookAtBoth"));
-    script("Didudunormallhi_319").at(5, say("iAmDidudu")).at(43, turns(vudaz, "intro"), holderTo("lookAtNolie"));
-    script("Vudaznormalhicopy_291").at(5, say("iAmVudaz")).at(38, dwarfsListen, [this] { askNolieToSpeak("fr_nolie"); });
+    script("Nolieireallywishcopy2_255")
+        .at(4, say("whoAreYou"))
+        .at(45, turns(didudu, "intro"), holderTo("lookAtBoth"));
+    script("Didudunormallhi_319")
+        .at(5, say("iAmDidudu"))
+        .at(43, turns(vudaz, "intro"), holderTo("lookAtNolie"));
+    script("Vudaznormalhicopy_291").at(5, say("iAmVudaz")).at(38, dwarfsListen, [this] {
+        askNolieToSpeak("fr_nolie");
+    });
 
     onTap("nolie2", heroine.asks("fr_nolie"), {answer(heroine, nolie2, "whatAreYouDoingHere"), dwarfsListen});
     script("Nolieireallywishcopy3_256")
         .at(4, say("whatAreYouDoingHere"))
         .at(60, turns(vudaz, "weComeFromLRWorld"), holderTo("lookAtBoth"));
-    script("Vudaznormalhi_289").at(5, say("iAmVudaz2")).at(67, dwarfsListen, [this] { askNolieToSpeak("fr_clickToSay"); });
+    script("Vudaznormalhi_289").at(5, say("iAmVudaz2")).at(67, dwarfsListen, [this] {
+        askNolieToSpeak("fr_clickToSay");
+    });
 
     onTap("nolie2", heroine.asks("fr_clickToSay"), {answer(heroine, nolie2, "wow"), dwarfsListen});
     script("Noliehuuuh_254").at(4, say("huhh")).at(136, turns(vudaz, "yes"), holderTo("lookAtBoth"));
@@ -66,7 +74,8 @@ void Step1_A::tellVudazTrick() {
         pick("Dflower");
         hand.show(18);
     });
-    onDrop("Dflower", "nolie2", hand.at(18), {answer(vudazHint, nolie2, "thanku"), [this] { flowerActivityDone = true; }});
+    onDrop("Dflower", "nolie2", hand.at(18),
+           {answer(vudazHint, nolie2, "thanku"), [this] { flowerActivityDone = true; }});
     script("Noliethnku_262")
         .at(3, say("wowThanku"))
         .at(52, [this] { reveal(flowerMC, 1); })
@@ -92,10 +101,14 @@ void Step1_A::tellDiduduTrick() {
     });
     onDrop("DdiduduCap", "didudu", diduduHint.asks("fr_diduduCap"),
            {answer(diduduHint, didudu, "showMagic"), turns(nolie2, "lookAtBoth")});
-    script("Diduducapmagic_320").at(5, cue("diduduLaugh")).at(23, cue("dwarfSurprised")).at(27, stop, &Step1_A::laughNolie2);
+    script("Diduducapmagic_320")
+        .at(5, cue("diduduLaugh"))
+        .at(23, cue("dwarfSurprised"))
+        .at(27, stop, &Step1_A::laughNolie2);
     script("Diduducapmove_322").at(20, holderTo("normal_cap"));
 
-    onTap("didudu", diduduHint.asks("fr_clickDidudu"), {answer(diduduHint, didudu, "showMagic2"), turns(nolie2, "lookAtBoth")});
+    onTap("didudu", diduduHint.asks("fr_clickDidudu"),
+          {answer(diduduHint, didudu, "showMagic2"), turns(nolie2, "lookAtBoth")});
     script("Diduducapmagic2_323")
         .at(5, cue("magic"), cue("diduduLaugh"))
         .at(17, cue("stopMagic"))
@@ -139,7 +152,9 @@ void Step1_A::tellWish() {
         .at(5, say("reallyWish"))
         .at(91, say("reallyWish2"))
         .at(146, turns(didudu, "yesWhyNot"), holderTo("lookAtBoth"));
-    script("Diduduyoulikecopy_327").at(5, say("yesWhyNot")).at(30, stop, turns(nolie2, "hurray"), turns(vudaz, "lookAtNolie"));
+    script("Diduduyoulikecopy_327")
+        .at(5, say("yesWhyNot"))
+        .at(30, stop, turns(nolie2, "hurray"), turns(vudaz, "lookAtNolie"));
     script("NolieHurray2_Stepn_267").at(4, say("hurray")).at(18, stop, &Step1_A::allLaugh);
 }
 

@@ -8,8 +8,13 @@ namespace nolie {
 void Step1_A::tellWayIn() {
     onTap("vudaz", vudazHint.asks("fr_tapOnVudaz"),
           {answer(vudazHint, vudaz, "whyAreYou"), turns(didudu, "lookAtNolie"), turns(nolie2, "lookAtBoth")});
-    script("Vudazcomecopy2_304").at(4, say("whyAreYouCurious")).at(73, turns(nolie2, "iWantToSee"), holderTo("lookAtNolie"));
-    script("Nolieireallywishcopy_259").at(4, say("wantToSee")).at(56, say("wantToSee2")).at(156, stop, &Step1_A::vudazAskForBook);
+    script("Vudazcomecopy2_304")
+        .at(4, say("whyAreYouCurious"))
+        .at(73, turns(nolie2, "iWantToSee"), holderTo("lookAtNolie"));
+    script("Nolieireallywishcopy_259")
+        .at(4, say("wantToSee"))
+        .at(56, say("wantToSee2"))
+        .at(156, stop, &Step1_A::vudazAskForBook);
 
     offerArea(vudazHint, "fr_vudazAskBook", "hitStoryBook", 21, [this] {
         nolie2.show("normal");
@@ -17,7 +22,9 @@ void Step1_A::tellWayIn() {
     });
     onDrop("DstoryBook", "hitPlaceBook", hand.at(10), &Step1_A::layBookDown);
     script("bookAppear_107").at(9, stop, turns(nolie2, "surprised3"), holderTo(2));
-    script("NolieSurprised_Step2copy2_226").at(7, cue("surprise")).at(23, stop, &Step1_A::diduduAskToClickBook);
+    script("NolieSurprised_Step2copy2_226")
+        .at(7, cue("surprise"))
+        .at(23, stop, &Step1_A::diduduAskToClickBook);
 
     diduduHint.whenReady("fr_clickBook", [this] { bookMC2.touchAsWhole(); });
     onTap("bookMC2", diduduHint.asks("fr_clickBook"),

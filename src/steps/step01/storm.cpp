@@ -6,11 +6,13 @@
 namespace nolie {
 
 void Step1_A::tellStorm() {
-    script("NolieSleep_Step2_82").at(11, countPass(loopCntH), onPass(loopCntH, 5, &Step1_A::windowsTryingToGetOpen));
+    script("NolieSleep_Step2_82")
+        .at(11, countPass(loopCntH), onPass(loopCntH, 5, &Step1_A::windowsTryingToGetOpen));
     script("Mc_wondow_22")
         .at(6, countPass(loopCnt), playFrom(2), onPass(loopCnt, 3, &Step1_A::clickOnWindow),
             onPass(loopCnt, 10, &Step1_A::windowsAutomaticOpen));
-    onTap("windows", heroine.wants("fr_openWindows") && hand.at(2), {&Step1_A::openWindows, cue("stopWindowShake")});
+    onTap("windows", heroine.wants("fr_openWindows") && hand.at(2),
+          {&Step1_A::openWindows, cue("stopWindowShake")});
 
     script("crtooon_25").at(5, playFrom(2));
     script("Mc_wondowcopy_29").at(10, stop, [this] { book.playFrom(2); });
@@ -20,7 +22,8 @@ void Step1_A::tellStorm() {
         .at(11, [this] { novelBook.playFrom(2); })
         .at(13, cue("bookDrop"))
         .at(17, stop, &Step1_A::bookFeltDown);
-    for (const char* falling : {"book101_189", "book102_195"}) script(falling).at(10, cue("bookDrop")).at(16, stop);
+    for (const char* falling : {"book101_189", "book102_195"})
+        script(falling).at(10, cue("bookDrop")).at(16, stop);
     script("fallenBook").at(8, playFrom(2));  // the wind turns its pages
 
     script("NolieSleepblankeup_89")
@@ -34,7 +37,8 @@ void Step1_A::tellStorm() {
         });
     script("NolieSleepNormalsitting_Step2copy_90").at(7, afterPasses(loopCntH, 2, &Step1_A::nolieWokeUp));
 
-    onTap("nolie1", heroine.asks("fr_clickNolie2"), {answer(heroine, nolie1, "ohNo"), [this] { blanket.setVisible(false); }});
+    onTap("nolie1", heroine.asks("fr_clickNolie2"),
+          {answer(heroine, nolie1, "ohNo"), [this] { blanket.setVisible(false); }});
     script("Nolieohno_92").at(5, say("ahhGoodHeavens")).at(34, stop, &Step1_A::closeWindow);
 
     heroine.whenReady("fr_closeWindows", {hand.shows(3), [this] { windows.touchAsWhole(); }});

@@ -25,7 +25,8 @@ void Step1_A::tellToys() {
     script("helicopetrrfly_176").at(7, afterPasses(helicopterCnt, 4, {cue("stopHelicopter"), holderTo(1)}));
     script("helicopetrr_179").at(4, afterPasses(helicopterCnt, 4, holderTo(1)));
 
-    onTap("lightMC", showing(lightMC, 1) && [this] { return !snow; }, &Step1_A::lampSurprise);
+    onTap(
+        "lightMC", showing(lightMC, 1) && [this] { return !snow; }, &Step1_A::lampSurprise);
     script("lamppp_168").at(4, afterPasses(lightCnt, 2, {[this] { lightMC.touchAsWhole(); }, holderTo(1)}));
     const auto endLightEffect = [this] {
         lightMC.touchAsWhole();

@@ -9,38 +9,28 @@ void drawCurtains(Player& player) {
 }
 
 Walkthrough bedroom() {
-    return {.hints = {{"fr_keepComicBook", tap("nolie1")},
-                      {"fr_clickNolie", tap("nolie1")},
-                      {"fr_lightOff", tap("lightMC")},
-                      {"fr_blanket", tap("blanket")},
-                      {"fr_moveHand", rub("hitSleep")},
-                      {"fr_clickNolie2", tap("nolie1")},
-                      {"fr_turnOnLight", tap("lightMC")},
-                      {"fr_closeCurtain", drawCurtains},
+    return {
+        .hints =
+            {{"fr_keepComicBook", tap("nolie1")}, {"fr_clickNolie", tap("nolie1")},
+             {"fr_lightOff", tap("lightMC")},     {"fr_blanket", tap("blanket")},
+             {"fr_moveHand", rub("hitSleep")},    {"fr_clickNolie2", tap("nolie1")},
+             {"fr_turnOnLight", tap("lightMC")},  {"fr_closeCurtain", drawCurtains},
 
-                      {"fr_floor", tap("nolie1")},
-                      {"fr_tapOnVase", tap("vase")},
-                      {"fr_book", tap("bookMC")},
-                      {"fr_book2", tap("numberBook")},
-                      {"fr_book3", tap("novelBook")},
-                      {"fr_placeOtherBooks", tap("hitPlaceAllBook")},
-                      {"fr_clickNolie3", tap("nolie3")},
-                      {"fr_floor2", tap("nolie3")},
-                      {"fr_nolie", tap("nolie2")},
-                      {"fr_clickToSay", tap("nolie2")},
-                      {"fr_clickDidudu", tap("didudu")},
-                      {"fr_tapOnNolie", tap("nolie2")},
+             {"fr_floor", tap("nolie1")},         {"fr_tapOnVase", tap("vase")},
+             {"fr_book", tap("bookMC")},          {"fr_book2", tap("numberBook")},
+             {"fr_book3", tap("novelBook")},      {"fr_placeOtherBooks", tap("hitPlaceAllBook")},
+             {"fr_clickNolie3", tap("nolie3")},   {"fr_floor2", tap("nolie3")},
+             {"fr_nolie", tap("nolie2")},         {"fr_clickToSay", tap("nolie2")},
+             {"fr_clickDidudu", tap("didudu")},   {"fr_tapOnNolie", tap("nolie2")},
 
-                      {"fr_tapOnVudaz", tap("vudaz")},
-                      {"fr_clickBook", tap("bookMC2")},
-                      {"fr_clickOnBook", tap("bookMC2")},
-                      {"fr_clickUs", tapOneOf({"nolie2", "didudu", "vudaz"})}},
-            .carrying = {{"DbookMC", dropOn("nolie2")},
-                         {"DnumberBook", dropOn("nolie2")},
-                         {"DnovelBook", dropOn("nolie2")},
-                         {"Dbook2", dropOn("nolie3")},
-                         {"DvudazCap", dropOn("vudaz")},
-                         {"DdiduduCap", dropOn("didudu")}}};
+             {"fr_tapOnVudaz", tap("vudaz")},     {"fr_clickBook", tap("bookMC2")},
+             {"fr_clickOnBook", tap("bookMC2")},  {"fr_clickUs", tapOneOf({"nolie2", "didudu", "vudaz"})}},
+        .carrying = {{"DbookMC", dropOn("nolie2")},
+                     {"DnumberBook", dropOn("nolie2")},
+                     {"DnovelBook", dropOn("nolie2")},
+                     {"Dbook2", dropOn("nolie3")},
+                     {"DvudazCap", dropOn("vudaz")},
+                     {"DdiduduCap", dropOn("didudu")}}};
 }
 
 /// Taps a cap that the window shows whole, or else flicks the list towards one.
