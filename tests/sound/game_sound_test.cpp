@@ -47,7 +47,8 @@ TEST(CuesTest, NoNameHidesAnother) {
     std::set<std::string_view> names;
     for (const Cue& cue : allCues()) EXPECT_TRUE(names.insert(cue.name).second) << cue.name;
     EXPECT_TRUE(isStopCue("stop_sky"));
-    EXPECT_FALSE(isStopCue("sky") || isStopCue("stopNothingKnown"));
+    EXPECT_TRUE(isStopCue("stopVudazTense"));  // it is not in the table
+    EXPECT_FALSE(isStopCue("sky") || isStopCue("nothingKnown"));
 }
 
 TEST_F(GameSoundTest, CuesMatchExactlyAndSeveralMayNameOneSlot) {
