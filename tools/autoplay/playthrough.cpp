@@ -112,7 +112,7 @@ void Playthrough::takeTurn() {
 
 void Playthrough::letToddlerIn() {
     if (!isStory(screen_) || !game_.host().loadedObject()) return;
-    if (habits_.mash && random_.range(1, 30) == 1) return toddler_.meddle();
+    if (habits_.mash && random_.range(1, 12) == 1) return toddler_.meddle();
     if (habits_.wander && screen_ != "Climax" && wanderingsLeft_ > 0 && random_.range(1, 1200) == 1) {
         --wanderingsLeft_;
         toddler_.wanderOff();
