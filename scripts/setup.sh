@@ -1,8 +1,9 @@
 # Shared by ./play, ./check and .ci/run: installs what is missing, and builds. Source it from the project's root.
 
+# SDL writes its dialogs in a font of xfonts-base, and shows none without it.
 game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libopenal-dev libsndfile1-dev libfmt-dev
     libzstd-dev nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev fonts-quicksand
-    libgl1 libgles2 libegl1 libgl1-mesa-dri)
+    libgl1 libgles2 libegl1 libgl1-mesa-dri xfonts-base)
 test_packages=(libgtest-dev libgmock-dev libegl-mesa0)
 window_packages=(xvfb xauth xdotool x11-apps)
 

@@ -26,7 +26,7 @@ constexpr int kHintFrames = 10;
 Levelup::Levelup(Host& host, std::function<void(Exit)> leave)
     : Overlay(host.stage()), host_(host), leave_(std::move(leave)) {
     scriptNolie();
-    show("ui/Levelup", "levelup");
+    show(host_.climaxDone ? "ui/FinaleLevelup" : "ui/Levelup", "levelup");
     scoreBox().show(host_.levelupDone ? "levelup" : "taskup");
     diamonds_.emplace(scope(), scoreBox().clip("lvlDiamond"));
     showButtons(false);
@@ -91,7 +91,8 @@ void Levelup::onFrame() {
         sound.stopSound(SOUND_CLAP);
     }
     if (!upNolie().shows("laugh")) {
-        sound.stopSound(SOUND_LAUGH_LEVELUP);
+        // She laughs once more when the throw is over, and that laugh is heard to its end.
+        if (!upNolie().shows("normal")) sound.stopSound(SOUND_LAUGH_LEVELUP);
         sound.stopSound(SOUND_LAUGH);
     }
     if (hintWanted_ && framesUntilHint_ > 0 && --framesUntilHint_ == 0) view().clip("hand1").show("diamond");

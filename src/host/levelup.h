@@ -15,7 +15,8 @@ public:
     /// Of several that are asked for during one flight, the first in this order is served.
     enum class Exit { home, hudMenu, replay, next };
 
-    /// Shows the level-up if the host's `levelupDone` is set. `leave` is called once, when the diamonds have
+    /// Shows the level-up if the host's `levelupDone` is set, and leaves the finale's last picture in view if
+    /// `climaxDone` is. `leave` is called once, when the diamonds have
     /// flown; it should give the prize and remove this screen.
     Levelup(Host& host, std::function<void(Exit)> leave);
 
