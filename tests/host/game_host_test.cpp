@@ -97,33 +97,27 @@ TEST(GameHost, TheExitScreenAnswersOnceItHasArrived) {
 }
 
 TEST(GameHost, ASceneSwitchUnderThePauseScreenBringsTheSoundBack) {
-    struct Ear : Mixer {
-        std::optional<Channel> play(const Playback& playback) override {
-            volume = playback.volume;
-            return std::nullopt;
-        }
-        void stop(Channel) override {}
-        void setVolume(Channel, double) override {}
-        std::optional<std::chrono::milliseconds> position(Channel) const override { return std::nullopt; }
-        void releaseDecoded() override {}
-        std::size_t decodedBytes() const override { return 0; }
-        double volume = 0;
-    } ear;
     HostRig rig;
-    Game game({rig.library, ear, rig.device, rig.store}, HostRig::screens(&rig));
-    game.host().enter("Step4");
-    game.host().loadedObject()->GameStateG = ScreenState::game;
-    const auto isHeard = [&] {
-        ear.volume = 0;
-        game.host().playEffects("click");
-        return ear.volume > 0;
+    rig.enter("Step4", ScreenState::game);
+    const auto clickIsHeard = [&] {
+        rig.host.playEffects("click");
+        return rig.mixer.isHeard("/click.ogg");
     };
 
-    game.backKey();
-    EXPECT_FALSE(isHeard());
-    game.host().clearGraphics1();
-    EXPECT_TRUE(isHeard());
-    EXPECT_EQ(game.host().GameState(), HostState::play);
+    rig.game.backKey();
+    EXPECT_FALSE(clickIsHeard());
+    rig.host.clearGraphics1();
+    EXPECT_TRUE(clickIsHeard());
+    EXPECT_EQ(rig.host.GameState(), HostState::play);
+}
+
+TEST(Reward, TheLaughAfterTheThrowIsNotCutOff) {
+    HostRig rig;
+    rig.enter("Step4", ScreenState::levelup);
+    rig.host.showLevelup();
+    rig.stage.runFrames(70);
+    ASSERT_TRUE(rig.shows("levelup.scoreBox.btnNextL"));
+    EXPECT_TRUE(rig.mixer.isHeard("/laugh.ogg"));
 }
 
 TEST(Reward, EveryExitLeadsOutAndGivesThePrizeOnce) {

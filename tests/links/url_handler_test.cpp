@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/game_rig.h"
+#include "app/settings.h"
+#include "links/url_handler.h"
+#include "support/fakes.h"
 
 namespace nolie {
 namespace {

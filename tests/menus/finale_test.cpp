@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game.h"
-#include "autoplay/quiet_device.h"
 #include "platform/audio/loopback_mixer.h"
-#include "platform/memory_store.h"
+#include "support/game_rig.h"
 
 namespace nolie {
 namespace {
@@ -34,10 +32,15 @@ public:
     void popLayerAsMask() override {}
 };
 
+struct EyesAndEars {
+    NotingCanvas canvas;
+    LoopbackMixer speakers{NOLIE_ASSETS "/audio"};
+};
+
 /// The whole game, at the finale's first picture.
-class Finale : public testing::Test, private GameObserver {
+class Finale : public testing::Test, protected EyesAndEars, protected GameRig {
 protected:
-    Finale() { host.enter("Climax"); }
+    Finale() : GameRig(makeScreens(), {.canvas = &canvas, .mixer = &speakers}) { host.enter("Climax"); }
 
     Clip& film() const { return host.loadedObject()->view().clip("ClimaxScreen"); }
     void playTo(int frame) { stage.runFrames(frame - film().frame()); }
@@ -47,30 +50,14 @@ protected:
     }
     /// Whether the music is heard in the next second. Ask only between cues.
     bool sounds() {
-        return std::ranges::any_of(mixer.render(LoopbackMixer::sampleRate),
+        return std::ranges::any_of(speakers.render(LoopbackMixer::sampleRate),
                                    [](float sample) { return std::abs(sample) > 0.01F; });
     }
-
-    std::vector<std::pair<int, std::string>> cues;
-    std::vector<bool> rewards;
-    NotingCanvas canvas;
-    Library library{NOLIE_ASSETS, &canvas};
-    LoopbackMixer mixer{NOLIE_ASSETS "/audio"};
-    QuietDevice device;
-    MemoryStore store;
-    Game game{{library, mixer, device, store, 1, this}};
-    Stage& stage = game.stage();
-    GameHost& host = game.host();
-
-private:
-    void cue(std::string_view name) override {
-        if (name.starts_with("climax") || name == "levelCompleted") cues.emplace_back(film().frame(), name);
-    }
-    void rewardShown(bool levelup) override { rewards.push_back(levelup); }
 };
 
 TEST_F(Finale, EachCueComesOnceAtItsFrameHoweverOftenItIsInterrupted) {
     ASSERT_EQ(film().frame(), 2);
+    std::vector<std::pair<int, std::string>> cues;
     for (int frame = 3; frame <= 551; ++frame) {
         game.backKey();
         game.deactivate();
@@ -78,6 +65,7 @@ TEST_F(Finale, EachCueComesOnceAtItsFrameHoweverOftenItIsInterrupted) {
         game.activate();
         stage.runFrames();
         ASSERT_EQ(film().frame(), frame);
+        for (const std::string& cue : std::exchange(observer.cues, {})) cues.emplace_back(frame, cue);
     }
     EXPECT_THAT(cues,
                 ElementsAre(Pair(90, "climaxBreathe"), Pair(120, "climaxAnimal"), Pair(187, "climaxAnimal2"),
@@ -119,7 +107,7 @@ TEST_F(Finale, ItsLastFrameSavesStepTenAndStaysBehindTheLevelup) {
     playTo(550);
     EXPECT_FALSE(host.gameData().played(10));
     playTo(551);
-    EXPECT_THAT(rewards, ElementsAre(true));
+    EXPECT_THAT(observer.rewards, ElementsAre(true));
     EXPECT_TRUE(host.climaxDone);
 
     // Coming back from the background must not set the film going again.
@@ -130,11 +118,24 @@ TEST_F(Finale, ItsLastFrameSavesStepTenAndStaysBehindTheLevelup) {
     EXPECT_EQ(film().frame(), 551);
     EXPECT_EQ(film().clip("mc").frame(), film().clip("mc").frameCount());
     EXPECT_EQ(host.GameState(), HostState::levelup);
-    EXPECT_EQ(cues.size(), 8U);
+    EXPECT_EQ(observer.cues.size(), 8U);
 
-    Game restarted({library, mixer, device, store});
-    restarted.host().enter("LevelSelection");
-    EXPECT_TRUE(restarted.host().gameData().played(10));
+    GameRig restarted(makeScreens(), {.store = &store});
+    EXPECT_TRUE(restarted.host.gameData().played(10));
+}
+
+TEST_F(Finale, ReachedInTheBackgroundItWaitsForThePlayer) {
+    host.enter("LevelSelection");
+    game.deactivate();
+    host.enter("Climax");
+    stage.runFrames(100);
+    EXPECT_EQ(film().frame(), 2);
+    EXPECT_FALSE(sounds());
+
+    game.activate();
+    stage.runFrames(10);
+    EXPECT_EQ(film().frame(), 12);
+    EXPECT_TRUE(sounds());
 }
 
 }  // namespace

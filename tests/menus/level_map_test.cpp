@@ -118,13 +118,13 @@ TEST_F(LevelMap, TheIconsFloatWithinTheirRangeAndTheCloudComesRound) {
 
 TEST_F(LevelMap, AStarFallsTowardsTheMiddleThreeHundredFramesAfterTheLast) {
     for (int star = 0; star < 6; ++star) {
-        cues.clear();
+        cues().clear();
         stage().runFrames(299);
         EXPECT_FALSE(find("StarMC"));
         stage().runFrames();
         EXPECT_EQ(child("StarMC").scaleX() < 0, child("StarMC").x() >= 400);
         stage().runFrames(22);
-        EXPECT_THAT(cues, ElementsAre("fallingStar"));
+        EXPECT_THAT(cues(), ElementsAre("fallingStar"));
         EXPECT_FALSE(find("StarMC"));
     }
 }

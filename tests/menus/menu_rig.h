@@ -2,15 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "menus/selection.h"
 #include "menus/welcome.h"
-#include "platform/memory_store.h"
+#include "support/game_rig.h"
 
 namespace nolie {
 
-/// The real host with the title and the map, and an empty screen for every step but the tenth.
-class MenuRig : public testing::Test, private GameObserver, private Device, private Mixer {
+/// A `GameRig` that can be restarted, with the title and the map, and an empty screen for every step but the
+/// tenth.
+class MenuRig : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(stage().faults(), testing::IsEmpty()); }
 
@@ -19,14 +19,14 @@ protected:
         ScreenTable screens{{"Welcome", screenOf<Welcome>}, {"LevelSelection", screenOf<Selection>}};
         for (int step = 1; step < kStepCount; ++step)
             screens["Step" + std::to_string(step)] = screenOf<EmptyStep>;
-        game_.emplace(GameServices{library_, *this, *this, store_, 1, this}, std::move(screens));
+        rig_.emplace(std::move(screens), OwnParts{.store = &store_, .seed = 1});
         host().enter(screen);
-        cues.clear();
+        cues().clear();
     }
 
-    Game& game() { return *game_; }
-    GameHost& host() { return game_->host(); }
-    Stage& stage() { return game_->stage(); }
+    Game& game() { return rig_->game; }
+    GameHost& host() { return rig_->host; }
+    Stage& stage() { return rig_->stage; }
     /// By instance name, at any depth of the running screen.
     Node* find(std::string_view name) { return findBelow(host().loadedObject()->view(), name); }
     Node& child(std::string_view name) {
@@ -36,9 +36,9 @@ protected:
     Point middleOf(std::string_view name) { return child(name).bounds().centre(); }
 
     void tap(Point at, int heldFrames = 0) {
-        game_->press(at, 0);
+        game().press(at, 0);
         stage().runFrames(heldFrames);
-        game_->release(at, 0);
+        game().release(at, 0);
     }
     /// Taps, and lets whatever slides come to rest.
     void tap(std::string_view name) {
@@ -46,10 +46,9 @@ protected:
         stage().runFrames(10);
     }
 
-    std::vector<std::string> cues;
-    std::vector<std::string> pages;
-    /// The files that are playing; none ends by itself.
-    std::map<Channel, std::string> sounding;
+    std::vector<std::string>& cues() { return rig_->observer.cues; }
+    const std::vector<std::string>& pages() { return rig_->device.opened; }
+    const NotingMixer& mixer() { return rig_->mixer; }
 
 private:
     struct EmptyStep : ScreenMovie {
@@ -71,30 +70,8 @@ private:
         return std::make_unique<Screen>(host);
     }
 
-    void cue(std::string_view name) override { cues.emplace_back(name); }
-
-    bool openUrl(const std::string& address) override {
-        pages.push_back(address);
-        return true;
-    }
-    void ask(const Question&, std::function<void(bool)>) override {}
-    void quit() override {}
-    void keepAwake() override {}
-    std::string processorArchitecture() const override { return "x86"; }
-
-    std::optional<Channel> play(const Playback& playback) override {
-        return sounding.emplace(Channel{++channels_}, playback.file).first->first;
-    }
-    void stop(Channel channel) override { sounding.erase(channel); }
-    void setVolume(Channel, double) override {}
-    std::optional<std::chrono::milliseconds> position(Channel) const override { return std::nullopt; }
-    void releaseDecoded() override {}
-    std::size_t decodedBytes() const override { return 0; }
-
-    unsigned channels_ = 0;
-    Library library_{NOLIE_ASSETS, nullptr};
     MemoryStore store_;
-    std::optional<Game> game_;
+    std::optional<GameRig> rig_;
 };
 
 }  // namespace nolie

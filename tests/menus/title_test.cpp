@@ -3,12 +3,9 @@
 namespace nolie {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Pair;
 
 class Title : public MenuRig {
 protected:
@@ -16,13 +13,13 @@ protected:
 
     ScreenState state() { return host().loadedObject()->GameStateG; }
     bool panelShown() { return find("SettingOptions") != nullptr; }
-    void expectClickHeard() { EXPECT_THAT(sounding, Contains(Pair(testing::_, EndsWith("/click.ogg")))); }
+    void expectClickHeard() { EXPECT_TRUE(mixer().isHeard("/click.ogg")); }
 };
 
 TEST_F(Title, PlayLeadsToTheMapWithOneClickThatIsNotCutOff) {
     tap(middleOf("btnPlay"));
     EXPECT_EQ(host().requiredScreen(), "LevelSelection");
-    EXPECT_THAT(cues, ElementsAre("click"));
+    EXPECT_THAT(cues(), ElementsAre("click"));
     expectClickHeard();
 }
 
@@ -34,7 +31,7 @@ TEST_F(Title, SettingsOpensAndClosesThePanelHoweverLongItIsHeld) {
         stage().runFrames(10);
         EXPECT_FALSE(panelShown()) << heldFrames;
     }
-    EXPECT_THAT(cues, ElementsAre("click", "click", "click", "click"));
+    EXPECT_THAT(cues(), ElementsAre("click", "click", "click", "click"));
 }
 
 TEST_F(Title, APressOnAnythingButItsControlsClosesThePanel) {
@@ -46,7 +43,7 @@ TEST_F(Title, APressOnAnythingButItsControlsClosesThePanel) {
         stage().runFrames(10);
         EXPECT_FALSE(panelShown()) << at.x;
     }
-    EXPECT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages().size(), 1U);
 }
 
 TEST_F(Title, TheSwitchesLastForTheRun) {
@@ -59,7 +56,7 @@ TEST_F(Title, TheSwitchesLastForTheRun) {
     tap("soundBn");
     EXPECT_EQ(switchedOff(), std::pair(true, false));
     tap("soundBnEffects");
-    EXPECT_THAT(cues, ElementsAre("click")) << "only Settings clicks";
+    EXPECT_THAT(cues(), ElementsAre("click")) << "only Settings clicks";
 
     host().enter("LevelSelection");
     host().enter("Welcome");
@@ -86,10 +83,10 @@ TEST_F(Title, TheOtherViewsCloseWithAClickOrSilentlyByTheBackKey) {
 
         tap("btnSettings");
         tap(button);
-        cues.clear();
+        cues().clear();
         game().backKey();
         EXPECT_EQ(state(), ScreenState::welcome);
-        EXPECT_THAT(cues, IsEmpty());
+        EXPECT_THAT(cues(), IsEmpty());
         EXPECT_FALSE(panelShown());
         EXPECT_EQ(host().loadedObject()->view().children().size(), 1U);
     }
@@ -102,9 +99,9 @@ TEST_F(Title, EachLinkOpensItsOwnPage) {
                              "btnKVDUrl", "btnQPUrl"}) {
         tap(name);
     }
-    EXPECT_THAT(pages, ElementsAre(HasSubstr(sites.GP + "/store/apps/details"),
-                                   HasSubstr(sites.GP + "/store/apps/developer"), HasSubstr(sites.company),
-                                   sites.WQN, sites.KVD, sites.QP));
+    EXPECT_THAT(pages(), ElementsAre(HasSubstr(sites.GP + "/store/apps/details"),
+                                     HasSubstr(sites.GP + "/store/apps/developer"), HasSubstr(sites.company),
+                                     sites.WQN, sites.KVD, sites.QP));
 }
 
 }  // namespace

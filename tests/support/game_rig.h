@@ -1,31 +1,27 @@
 #pragma once
 
 #include "app/game.h"
-#include "platform/audio/silent_mixer.h"
 #include "platform/memory_store.h"
+#include "support/fakes.h"
 
 namespace nolie {
 
-/// Notes what is asked of it, and answers every question with yes.
-struct NotingDevice : Device {
-    void ask(const Question&, std::function<void(bool)> answer) override { answer(true); }
-    void quit() override { hasQuit = true; }
-    void keepAwake() override {}
-    bool openUrl(const std::string& address) override {
-        opened.push_back(address);
-        return !refuses;
-    }
-    std::string processorArchitecture() const override { return "x86"; }
-
-    std::vector<std::string> opened;
-    bool refuses = false;
-    bool hasQuit = false;
+/// What a test brings itself, in place of the rig's own. It must outlive the rig.
+struct OwnParts {
+    Canvas* canvas = nullptr;
+    Mixer* mixer = nullptr;
+    Device* device = nullptr;
+    Store* store = nullptr;
+    std::uint32_t seed = 0;
 };
 
 /// A whole game without picture, sound or disk.
 struct GameRig {
-    explicit GameRig(ScreenTable screens = makeScreens())
-        : game({library, mixer, device, store}, std::move(screens)) {}
+    explicit GameRig(ScreenTable screens = makeScreens(), const OwnParts& own = {})
+        : library(NOLIE_ASSETS, own.canvas),
+          game({library, own.mixer ? *own.mixer : mixer, own.device ? *own.device : device,
+                own.store ? *own.store : store, own.seed, &observer},
+               std::move(screens)) {}
 
     /// Whether the thing at that path of instance names can be seen.
     bool shows(std::string_view path) {
@@ -39,10 +35,11 @@ struct GameRig {
         game.release(at, 0);
     }
 
-    Library library{NOLIE_ASSETS, nullptr};
-    SilentMixer mixer;
+    Library library;
+    NotingMixer mixer;
     NotingDevice device;
     MemoryStore store;
+    NotingObserver observer;
     Game game;
     Stage& stage = game.stage();
     GameHost& host = game.host();
