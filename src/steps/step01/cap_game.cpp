@@ -39,7 +39,8 @@ const std::array<Step1_B::Dwarf, 7> Step1_B::kDwarfs{{
 
 Step1_B::Step1_B(StepRunner& runner, Step1& state)
     : StepScene(runner, "Step1_B"), step(state), shake_(kShakeFrames, [this] { return caps_->anyCap(); }) {
-    blank(didudu, nolie);
+    blank(didudu, nolie, clip("balloons"));
+    child("balloons").ignoreTouch();
     child("maskMC").ignoreTouch();
     child("listGuide").ignoreTouch();
     child("listGuide").setVisible(false);
@@ -159,6 +160,7 @@ void Step1_B::celebrate() {
     });
     view().add(confetti);
     confetti->start(scope);
+    clip("balloons").show("rising");
     caps_->slideOut();
     scope.after(2, [this] { playEffects("crowd"); });
     scope.after(3, [this] {  // the last laugh is over by then

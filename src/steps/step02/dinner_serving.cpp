@@ -10,6 +10,7 @@ void Step2_B::tellMaid() {
         .at(6, stop, &Step2_B::maidCame)
         .at(8, cue("appear"))
         .at(13, stop, &Step2_B::maidGone);
+    script("maidArrives").at(67, playFrom("stand"));
 
     onTap("hitPlaceFood", maidHint.asks("fr_clickFood"),
           [this] { openPannel("FoodPannel", &Step2_B::foodActivity); });
@@ -32,7 +33,7 @@ void Step2_B::maidCame() {
 
 void Step2_B::maidGone() {
     if (juiceDone) {
-        maid.remove();
+        scope.after(1, [this] { maid.remove(); });  // she is still walking out
     } else {
         kingHint.request("fr_pray");
     }
