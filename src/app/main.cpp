@@ -48,6 +48,7 @@ void play(Window& window, Game& game) {
         due = std::max(due, now - std::chrono::milliseconds(1)) +
               (visible ? window.refreshPeriod() : Stage::kFrameTime);
         if (!visible) continue;
+        window.setHandCursor(game.stage().pointer().showsHand());
         window.beginPicture();
         game.stage().paint(window.canvas());
         window.showPicture();

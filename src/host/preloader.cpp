@@ -28,6 +28,7 @@ void Preloader::removeIntroOrvane() {
     for (const char* name : {"Symbol105_33", "babynolietext_pr_30"}) {
         Node& link = view().child(name);
         link.touchAsWhole();
+        link.setHandCursor(true);
         scope().on(PointerAction::Click, link,
                    [this](const PointerEvent&) { host_.links().open(host_.links().sites().WQN); });
     }

@@ -34,6 +34,7 @@ void SettingsPanel::slideIn(Node& cover) {
 
 void SettingsPanel::addSwitch(Node& cover, std::string_view name, bool off, std::function<void(bool)> set) {
     Clip& control = panel_->clip(name);
+    control.setHandCursor(true);
     control.show(off ? kOffFrame : kOnFrame);
     menuButton(scope_, cover, control, [&control, tell = std::move(set)] {
         control.show(control.frame() == kOnFrame ? kOffFrame : kOnFrame);

@@ -113,6 +113,9 @@ public:
     void touchAsWhole();
     /// Presses pass through it and its children.
     void ignoreTouch();
+    /// A mouse's arrow becomes a hand over it and its children.
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool hand) { handCursor_ = hand; }
 
     // Geometry
 
@@ -194,6 +197,7 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool childrenTouchable_ = true;
+    bool handCursor_ = false;
 };
 
 /// Shares ownership of a node that is known by reference.

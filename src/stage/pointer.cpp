@@ -22,6 +22,13 @@ void Pointer::move(Point at, long finger) {
     send(PointerAction::Move, stage_.targetAt(at));
 }
 
+bool Pointer::showsHand() const {
+    for (const Node* node = &stage_.targetAt(position_); node; node = node->parent()) {
+        if (node->handCursor()) return true;
+    }
+    return false;
+}
+
 void Pointer::release(Point at, long finger) {
     if (finger_ != finger) return;
     if (!wobbling_ || (at - position_).length() > kWobble) moveTo(at);

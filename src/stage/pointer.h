@@ -24,6 +24,8 @@ public:
     bool held() const { return finger_.has_value(); }
     /// The node that is being dragged, or null.
     Node* dragged() const;
+    /// Whether it is over something that asks for the hand cursor.
+    bool showsHand() const;
 
 private:
     friend class Scope;

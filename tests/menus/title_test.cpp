@@ -70,6 +70,14 @@ TEST_F(Title, TheSwitchesLastForTheRun) {
     EXPECT_EQ(switchedOff(), std::pair(false, false));
 }
 
+TEST_F(Title, TheCursorIsAHandOverASwitchUntilThePanelHasGone) {
+    tap("btnSettings");
+    game().move(middleOf("soundBn"), 0);
+    EXPECT_TRUE(stage().pointer().showsHand());
+    host().enter("Welcome");
+    EXPECT_FALSE(stage().pointer().showsHand());
+}
+
 TEST_F(Title, TheOtherViewsCloseWithAClickOrSilentlyByTheBackKey) {
     for (const auto& [button, view] :
          {std::pair{"btnInstructions", ScreenState::instructions}, {"btnCredits", ScreenState::credits}}) {

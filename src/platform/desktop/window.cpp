@@ -83,6 +83,7 @@ bool Window::open(const std::string& title, Kind kind, int profile) {
 }
 
 void Window::close() {
+    setHandCursor(false);
     canvas_.reset();
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
@@ -156,6 +157,13 @@ void Window::beginPicture() {
     int width = 1, height = 1;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     canvas_->begin(width, height);
+}
+
+void Window::setHandCursor(bool hand) {
+    if (hand == (hand_ != nullptr)) return;
+    if (!hand) return SDL_FreeCursor(std::exchange(hand_, nullptr));  // which brings the arrow back
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (hand_) SDL_SetCursor(hand_);
 }
 
 void Window::showPicture() {

@@ -7,6 +7,7 @@
 #include "platform/desktop/gl_canvas.h"
 #include "platform/input.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -38,6 +39,8 @@ public:
     std::chrono::microseconds refreshPeriod() const;
     void beginPicture();
     void showPicture();
+    /// The mouse's cursor: a hand, or the arrow.
+    void setHandCursor(bool hand);
 
 private:
     bool open(const std::string& title, Kind kind, int profile);
@@ -48,6 +51,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;  ///< only while it shows
     std::unique_ptr<GlCanvas> canvas_;
     std::optional<bool> active_;
     bool quitting_ = false;
