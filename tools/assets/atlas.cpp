@@ -15,7 +15,7 @@ namespace {
 constexpr int kMargin = 3;
 constexpr int kPageHeight = 2048;
 /// A large picture is drawn, and pressed, only in the cells where it has pixels.
-constexpr int kCell = 32;
+constexpr int kCell = 24;
 constexpr int kLargePicture = 300 * 300;
 
 struct Spot {
@@ -87,7 +87,7 @@ bool hasPixels(const Raster& raster, const Rect& area) {
     const Rect within = area.intersected(rectOf(0, 0, raster.image.width, raster.image.height));
     for (int y = static_cast<int>(within.y); y < static_cast<int>(within.bottom()); ++y) {
         for (int x = static_cast<int>(within.x); x < static_cast<int>(within.right()); ++x) {
-            if (raster.alphaAt(x, y) > 0) return true;
+            if (raster.alphaAt(x, y) > 1) return true;
         }
     }
     return false;

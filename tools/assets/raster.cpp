@@ -104,6 +104,15 @@ bool makeOpaque(Image& image) {
     return true;
 }
 
+/// Whether it has no edge to keep smooth, as a halo has none.
+bool fadesOut(const Raster& raster) {
+    const int right = raster.image.width - 1, bottom = raster.image.height - 1;
+    int strongest = 0;
+    for (int x = 0; x <= right; ++x) strongest = std::max<int>({strongest, raster.alphaAt(x, 0), raster.alphaAt(x, bottom)});
+    for (int y = 0; y <= bottom; ++y) strongest = std::max<int>({strongest, raster.alphaAt(0, y), raster.alphaAt(right, y)});
+    return strongest <= kUnseenStep;
+}
+
 bool isGradual(const Image& image) {
     const auto& pixels = image.pixels;
     const std::size_t row = std::size_t{4} * image.width;
@@ -124,8 +133,9 @@ Raster rasterise(const PictureJob& job) {
     Raster raster = trimmed(render(job, area));
 
     // Only cropped backdrops go without soft edges.
-    if (!job.crop.empty() && !raster.image.pixels.empty())
-        raster.grain = {makeOpaque(raster.image), isGradual(raster.image)};
+    const bool cropped = !job.crop.empty() && !raster.image.pixels.empty();
+    raster.grain.opaque = cropped && makeOpaque(raster.image);
+    raster.grain.gradual = (cropped || fadesOut(raster)) && isGradual(raster.image);
     return raster;
 }
 

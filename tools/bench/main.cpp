@@ -95,8 +95,6 @@ public:
     }
 
 private:
-    /// Drawing every frame without a GPU would take many minutes, and neighbours are much alike.
-    static constexpr int kDrawEvery = 5;
     static constexpr int kRepeats = 9;
 
     double drawStage() {
@@ -138,7 +136,7 @@ private:
         assetsHeld_.note(static_cast<double>(library_.peakTextureBytes() + mixer_.decodedBytes()) / (1 << 20),
                          place);
         library_.resetPeak();
-        if (stage_.frame() % kDrawEvery != 0) return;
+        // One quick look at every frame, and a careful one at those that may be the busiest.
         if (drawStage() / drawBarePicture() > 0.9 * drawRatio_.value) drawRatio_.note(carefulRatio(), place);
     }
 
