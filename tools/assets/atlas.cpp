@@ -15,7 +15,7 @@ namespace {
 constexpr int kMargin = 3;
 constexpr int kPageHeight = 2048;
 /// A large picture is drawn, and pressed, only in the cells where it has pixels.
-constexpr int kCell = 24;
+constexpr int kCell = 48;
 constexpr int kLargePicture = 300 * 300;
 
 struct Spot {

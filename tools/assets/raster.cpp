@@ -108,8 +108,10 @@ bool makeOpaque(Image& image) {
 bool fadesOut(const Raster& raster) {
     const int right = raster.image.width - 1, bottom = raster.image.height - 1;
     int strongest = 0;
-    for (int x = 0; x <= right; ++x) strongest = std::max<int>({strongest, raster.alphaAt(x, 0), raster.alphaAt(x, bottom)});
-    for (int y = 0; y <= bottom; ++y) strongest = std::max<int>({strongest, raster.alphaAt(0, y), raster.alphaAt(right, y)});
+    for (int x = 0; x <= right; ++x)
+        strongest = std::max<int>({strongest, raster.alphaAt(x, 0), raster.alphaAt(x, bottom)});
+    for (int y = 0; y <= bottom; ++y)
+        strongest = std::max<int>({strongest, raster.alphaAt(0, y), raster.alphaAt(right, y)});
     return strongest <= kUnseenStep;
 }
 
