@@ -64,7 +64,8 @@ private:
     Rect boundsIn(const Matrix& transform) const override;
     bool covers(Point local) const override;
     void paintContent(Canvas& canvas, const Matrix& transform, const Shade& shade) const override;
-    bool overlapsItself() const override { return drawing_.pieces.size() > 1; }
+    /// Limbs would show through a fading character. Rings and rays are not worth a layer.
+    bool overlapsItself() const override { return hasSlots(); }
     bool isPlainRectangle() const override;
     Matrix seatOf(const Node& child) const override;
 

@@ -14,7 +14,7 @@ constexpr const char* kArt = R"svg(
 <g id="disc" data-symbol="drawing"><circle r="40" fill="#FFF"/></g>
 <g id="ring" data-symbol="drawing"><circle r="150" fill="none" stroke="#00F" stroke-width="12"/></g>
 <g id="hole" data-symbol="drawing"><rect data-hit="" width="50" height="50"/></g>
-<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-part="second" x="50"/></g>)svg";
+<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-slot="second" x="50"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 

@@ -54,8 +54,8 @@ struct Peak {
 };
 
 /// A playthrough that keeps no record and prints nothing.
-struct Session {
-    Session(Library& library, Mixer& mixer) : play(library, mixer, store, {}, nowhere) {}
+struct BenchGame {
+    BenchGame(Library& library, Mixer& mixer) : play(library, mixer, store, {}, nowhere) {}
 
     MemoryStore store;
     std::ofstream nowhere;
@@ -74,11 +74,11 @@ void playEverything(Playthrough& play, EachFrame playFrame) {
 void measureLogic() {
     Library library(assets(), nullptr);
     SilentMixer mixer;
-    Session session(library, mixer);
-    Stage& stage = session.play.game().stage();
+    BenchGame run(library, mixer);
+    Stage& stage = run.play.game().stage();
     double total = 0;
-    playEverything(session.play, [&] {
-        session.play.takeTurn();
+    playEverything(run.play, [&] {
+        run.play.takeTurn();
         total += millisecondsOf([&] { stage.runFrames(); });
     });
     fmt::print("logic_us {:.1f}\n", total * 1000 / static_cast<double>(stage.frame()));
@@ -88,7 +88,7 @@ void measureLogic() {
 class DrawnRun {
 public:
     void measure() {
-        playEverything(session_.play, [this] { playFrame(); });
+        playEverything(run_.play, [this] { playFrame(); });
         drawRatio_.print("draw_ratio");
         switchTime_.print("switch_ms");
         assetsHeld_.print("assets_mb");
@@ -125,7 +125,7 @@ private:
     }
 
     void playFrame() {
-        Playthrough& play = session_.play;
+        Playthrough& play = run_.play;
         const auto showing = [&] { return std::pair(play.place(), play.game().host().loadedObject()); };
         const auto before = showing();
         const double logic = millisecondsOf([&] { play.playFrame(); });
@@ -146,8 +146,8 @@ private:
         canvas_.upload({1600, 960, std::vector<std::uint8_t>(1600 * 960 * 4, 255)});
     Library library_{assets(), &canvas_};
     LoopbackMixer mixer_{assets() / "audio"};
-    Session session_{library_, mixer_};
-    Stage& stage_ = session_.play.game().stage();
+    BenchGame run_{library_, mixer_};
+    Stage& stage_ = run_.play.game().stage();
     Peak drawRatio_, switchTime_, assetsHeld_;
 };
 
@@ -156,9 +156,9 @@ void drawFirstPicture() {
     Window window("bench", Window::Kind::Headless);
     Library library(assets(), &window.canvas());
     const auto speakers = openSpeakers(assets() / "audio");
-    Session session(library, *speakers);
+    BenchGame run(library, *speakers);
     window.canvas().beginOffscreen(kWidth, kHeight);
-    session.play.game().stage().paint(window.canvas());
+    run.play.game().stage().paint(window.canvas());
     window.canvas().finish();
     std::_Exit(0);  // shutting down is no part of starting
 }
@@ -187,8 +187,8 @@ void measureGrowth() {
     Window window("bench", Window::Kind::Headless);
     Library library(assets(), &window.canvas());
     LoopbackMixer mixer(assets() / "audio");
-    Session session(library, mixer);
-    Playthrough& play = session.play;
+    BenchGame run(library, mixer);
+    Playthrough& play = run.play;
 
     double growth = 0;
     for (int step = 1; step <= kStepCount; ++step) {

@@ -72,6 +72,8 @@ void Step1_A::gatherBook(Clip& fallen, const std::string& key, std::string heldA
     onTap(fallen.name(), heroine.asks(key), [this, &fallen, copy] {
         fallen.show("blank");
         pick(copy);
+        hand.show(
+            18);  // under a lifted finger the book stays put, so only the hand tells that it goes to her
     });
     onDrop(copy, "nolie2", heroine.asks(key), [this, heldAs, nextKey] {
         resetHint(heroine);
@@ -96,7 +98,7 @@ void Step1_A::tellStoryBook() {
 
     heroine.whenReady("fr_storyBook", hand.shows(16));
     onTap("book2", heroine.asks("fr_storyBook") && hand.at(16), [this] {
-        hand.hide();
+        hand.show(12);
         book2.setVisible(false);
         pick("Dbook2");
     });

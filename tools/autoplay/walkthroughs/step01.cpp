@@ -25,12 +25,7 @@ Walkthrough bedroom() {
 
              {"fr_tapOnVudaz", tap("vudaz")},     {"fr_clickBook", tap("bookMC2")},
              {"fr_clickOnBook", tap("bookMC2")},  {"fr_clickUs", tapOneOf({"nolie2", "didudu", "vudaz"})}},
-        .carrying = {{"DbookMC", dropOn("nolie2")},
-                     {"DnumberBook", dropOn("nolie2")},
-                     {"DnovelBook", dropOn("nolie2")},
-                     {"Dbook2", dropOn("nolie3")},
-                     {"DvudazCap", dropOn("vudaz")},
-                     {"DdiduduCap", dropOn("didudu")}}};
+        .carrying = {{"DvudazCap", dropOn("vudaz")}, {"DdiduduCap", dropOn("didudu")}}};
 }
 
 /// Taps a cap that the window shows whole, or else flicks the list towards one.
