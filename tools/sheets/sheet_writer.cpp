@@ -83,6 +83,9 @@ void SheetWriter::drawStrip(const Subject& subject, const Rect& row, int columns
             const int moment =
                 columns == 1 ? subject.frames / 2 : column * (subject.frames - 1) / (columns - 1);
             stage_.runFrames(moment - std::exchange(frame, moment));
+            const Puppet* sitter = columns == 1 ? node->puppet() : nullptr;
+            if (sitter && sitter->wearing("eyes") == "blink")
+                stage_.runFrames(2);  // a portrait waits for a blink to pass
             look(*node, cellOf(area, columns, 1, column).grown(-1));
         }
         node->remove();
