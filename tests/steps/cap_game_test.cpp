@@ -19,7 +19,7 @@ protected:
     /// Up to the frame on which the list begins to slide in.
     void conjure() {
         step.currentLevel = 2;
-        const SubLevel capGame{"Step1_B", 2, sceneOf<Step1_B>(step)};
+        const SubLevel capGame{"Step1_B", MusicLevel{2}, sceneOf<Step1_B>(step)};
         rig.start(step, {.subLevels = {capGame, capGame}, .resetScore = {}, .looks = {{"currentHair", [] {
                                                                                            return "two";
                                                                                        }}}});

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "steps/runner/snow.h"
 #include "steps/runner/step_scene.h"
-#include "steps/step01/snow.h"
 #include "steps/step01/step1.h"
 
 namespace nolie {

@@ -1,6 +1,6 @@
 #include "steps/step01/cap_game.h"
 
-#include "steps/step01/confetti.h"
+#include "steps/runner/confetti.h"
 
 namespace nolie {
 namespace {
@@ -63,7 +63,7 @@ void Step1_B::onEnter() {
 
 void Step1_B::tellMagic() {
     script("DiduduAppearStep2_539").at(2, cue("dwarfAppear")).at(10, stop, &Step1_B::clickOnDidudu);
-    onTap("didudu", hand.at(2), [this] {
+    onTap("didudu", hand.at(HandFrame{2}), [this] {
         hand.hide();
         didudu.ignoreTouch();
         didudu.show("throwMagic");
@@ -81,7 +81,7 @@ void Step1_B::tellMagic() {
 void Step1_B::clickOnDidudu() {
     didudu.show("normal");
     didudu.touchAsWhole();
-    hand.show(2);
+    hand.show(HandFrame{2});
 }
 
 void Step1_B::appearCapPannel() {

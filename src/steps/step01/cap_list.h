@@ -1,6 +1,6 @@
 #pragma once
 
-#include "steps/runner/flick_scroller.h"
+#include "stage/flick_scroller.h"
 
 namespace nolie {
 

@@ -45,7 +45,7 @@ private:
     void nolieShockedDone();
     void vudazAskForClick();
     void rainbowAppeared();
-    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame,
+    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, HandFrame handFrame,
                         Beat landed);
     void vudazAskForRainbow();
     void diduduAskForRainbow();
