@@ -53,7 +53,7 @@ void chooseCap(Player& player) {
 
 }  // namespace
 
-void addStep01(Walkthroughs& all) {
+void step01Walkthroughs(Walkthroughs& all) {
     all["Step1_A"] = bedroom();
     all["Step1_B"] = {.hints = {}, .otherwise = chooseCap};
 }
