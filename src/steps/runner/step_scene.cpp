@@ -85,6 +85,10 @@ HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods m
     return made;
 }
 
+GlowBlink& StepScene::glowBlink(GlowLook look) {
+    return blinks_.emplace_back(std::move(look), [this](std::string_view cue) { playEffects(cue); });
+}
+
 StepScene::ClipScript StepScene::script(std::string_view symbol) { return {*this, runner_.symbol(symbol)}; }
 
 StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
@@ -268,6 +272,7 @@ void StepScene::runFrame() {
     for (HintChannel& each : channels_) each.countBubbleDelay();
     for (HintChannel& each : channels_) each.stopLoopSounds();
     for (HintChannel& each : channels_) each.react();
+    for (GlowBlink& each : blinks_) each.step();
 }
 
 void StepScene::countHappyPause() {

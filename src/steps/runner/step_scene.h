@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "steps/runner/cast.h"
+#include "steps/runner/glow_blink.h"
 #include "steps/runner/hand.h"
 #include "steps/runner/hint_channel.h"
 #include "steps/runner/props.h"
@@ -61,6 +63,11 @@ protected:
     Clip& add(std::string_view symbol, Point at = {});
     /// Channels take their turns in the order in which they were made.
     HintChannel& channel(std::string_view bubble, Clip*& current, Moods moods);
+    HintChannel& channel(const Asker& asker, Clip*& current) {
+        return channel(asker.bubble, current, asker.moods);
+    }
+    /// A blink that the frame loop steps after the waiting reactions; start it when there is a choice.
+    GlowBlink& glowBlink(GlowLook look);
     /// The host as the story sees it.
     Story& story() const { return runner_.story(); }
     StepRunner& runner() const { return runner_; }
@@ -200,6 +207,7 @@ private:
     std::shared_ptr<Clip> view_;
     std::vector<std::shared_ptr<Node>> kept_;
     std::deque<HintChannel> channels_;
+    std::deque<GlowBlink> blinks_;
     std::vector<Tap> taps_;
     std::vector<Tap> tapsWhileCarrying_;
     std::vector<Drop> drops_;

@@ -76,9 +76,9 @@ private:
     Clip* currentQueen = &queen;
     Clip* currentMaid = &maid;
 
-    HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& queenHint = channel("bubbleQ", currentQueen, onceOnly("queenTense"));
-    HintChannel& maidHint = channel("bubbleM", currentMaid, onceOnly("maidTense"));
+    HintChannel& kingHint = channel(cast::king(), currentKing);
+    HintChannel& queenHint = channel(cast::queen(), currentQueen);
+    HintChannel& maidHint = channel(cast::maid(), currentMaid);
 
     std::array<Diner, 2> diners{{
         {king1,
