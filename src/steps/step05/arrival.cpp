@@ -79,9 +79,11 @@ void Step5_A::tellArrival() {
         playEffects({"rattleFix", "babyShortLaugh"});
     });
     // Each toy turns so many times, by its design.
-    script("Symbol26_178").at(6, [this] {
-        if (++loopCnt >= 4) toyActivityDone();
-    });
+    for (const char* fourTurns : {"Symbol26_178", "toyTurn5"}) {
+        script(fourTurns).at(6, [this] {
+            if (++loopCnt >= 4) toyActivityDone();
+        });
+    }
     script("Symbol26_221").at(4, [this] {
         if (++loopCnt >= 8) toyActivityDone();
     });
@@ -143,8 +145,10 @@ void Step5_A::tellArrival() {
         currentKing = &king1;
         reveal(king1, "goOut");
     });
-    script("Symbol39_91").at(2, cue("appear")).at(3, turns(doorMC, "close"), cue("doorClose")).at(7, stop,
-                                                                                                  &Step5_A::kingGone);
+    script("Symbol39_91")
+        .at(2, cue("appear"))
+        .at(3, turns(doorMC, "close"), cue("doorClose"))
+        .at(7, stop, &Step5_A::kingGone);
 
     script("Symbol19copy2_156").at(11, [this](Clip& looking) {
         if (++loopCntQ < 4) return;
@@ -158,8 +162,8 @@ void Step5_A::tellArrival() {
         pick("Dbaby");
         queen3.touchAsWhole();
     });
-    onDrop("Dbaby", "queen3", queenHint.asks("fr_wantBaby") && Condition([this] { return currentQueen == &queen3; }),
-           [this] {
+    onDrop("Dbaby", "queen3",
+           queenHint.asks("fr_wantBaby") && Condition([this] { return currentQueen == &queen3; }), [this] {
                resetHint(queenHint);
                queen3.show("pamper");
                loopCntQ = 0;

@@ -38,11 +38,14 @@ Step5_B::Step5_B(StepRunner& runner, Step5& state)
              baby.show("laugh5");
          }},
     };
-    onMove([this](const PointerEvent& move) {
-        rub(move);
-        liftLid(move);
-        mixLotion(move);
-    });
+    // A finger that dabs rather than slides rubs too.
+    onMove(
+        [this](const PointerEvent& move) {
+            rub(move);
+            liftLid(move);
+            mixLotion(move);
+        },
+        Presses::counted);
 
     // The helping hand comes in with something, and the child takes it.
     script("Symbol87_358").at(1, stop).at(4, stop, &Step5_B::helpingHandCame).at(7, stop);
@@ -50,7 +53,7 @@ Step5_B::Step5_B(StepRunner& runner, Step5& state)
     queen.whenReady("fr_sponge2", hand.shows(HandFrame{4}));
     const auto takeFromHand = [this](std::string holds, std::string copy, std::string nextKey) {
         return [this, holds, copy, nextKey] {
-            handHolds.show(holds);
+            handHolds().show(holds);
             helpingHand.playFrom("goOut");
             pick(copy);
             queen1.show("normal");
@@ -58,19 +61,20 @@ Step5_B::Step5_B(StepRunner& runner, Step5& state)
             hand.hide();
         };
     };
-    onTap("hitHelpingHand", queen.asks("fr_sponge") && hand.at(HandFrame{4}) && showing(handHolds, "sponge"),
+    // The hand points at the sponge from the moment that the bubble is up, which is all that is asked.
+    onTap("hitHelpingHand", queen.asks("fr_sponge") && handHolds("sponge"),
           takeFromHand("bowl", "Dsponge", "fr_moveSponge"));
-    onTap("hitHelpingHand",
-          queen.asks("fr_sponge2") && hand.at(HandFrame{4}) && showing(handHolds, "sponge2"),
+    onTap("hitHelpingHand", queen.asks("fr_sponge2") && handHolds("sponge2"),
           takeFromHand("bowl", "Dsponge", "fr_moveSponge2"));
-    onTap("hitHelpingHand", queen.asks("fr_towel") && showing(handHolds, "towel"), [this, takeFromHand] {
+    onTap("hitHelpingHand", queen.asks("fr_towel") && handHolds("towel"), [this, takeFromHand] {
         takeFromHand("blank", "Dtowel", "fr_moveTowel")();
         baby.touchAsWhole();
     });
 
     // Whatever has been used goes into the bin, wherever on it the finger comes down.
     for (const char* used : {"Dtissue", "Dsponge", "Dtowel"}) {
-        onDrop(used, "dustbin", [this] { return carriesUsedThing(); }, &Step5_B::throwAway);
+        onDrop(
+            used, "dustbin", [this] { return carriesUsedThing(); }, &Step5_B::throwAway);
     }
     script("LR1laughcopy_438").at(9, afterPasses(loopCntB, 2, holderTo("normal_naked2")));
 
@@ -97,8 +101,12 @@ void Step5_B::onEnter() { showChoiceInBubble(); }
 
 void Step5_B::bringOnHand(const std::string& act) {
     currentAct = act;
-    handHolds.show(act);
     helpingHand.playFrom(2);
+    handHolds().show(act);
+}
+
+Condition Step5_B::handHolds(std::string thing) const {
+    return [this, thing] { return helpingHand.frame() >= 2 && handHolds().shows(thing); };
 }
 
 void Step5_B::helpingHandCame() {

@@ -27,6 +27,9 @@ private:
     void decideFirstAction() override;
     void onEnter() override;
     void bringOnHand(const std::string& act);
+    /// What the helping hand holds; it is there only while the hand is in.
+    Clip& handHolds() const { return clip("helpingHand.hand2"); }
+    Condition handHolds(std::string thing) const;
     void helpingHandCame();
     void rub(const PointerEvent& move);
     void rubbingDone(const Rubbing& rubbing);
@@ -59,7 +62,6 @@ private:
 
     Clip& bed = clip("bed");
     Clip& helpingHand = clip("helpingHand");
-    Clip& handHolds = clip("helpingHand.hand2");
     Clip& dustbin = clip("dustbin");
     Clip& btnDone = clip("btnDone");
     Clip& gSmoke1 = clip("gSmoke1");

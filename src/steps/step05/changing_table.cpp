@@ -50,6 +50,7 @@ void Step5_A::tableCameup() {
 // The panel of mats slides in; any number of mats may be laid on the table before Done.
 void Step5_A::tellMatPanel() {
     tellCupboard("fr_cupboard", [this] {
+        cupboard.child("mat").setTouchable(true);
         crib.show(2);
         crib.child("matts").setVisible(false);
         queenHint.request("fr_mat");
@@ -61,19 +62,22 @@ void Step5_A::tellMatPanel() {
         openMatPanel();
     });
     for (const std::string& name : kMats) {
-        onTap(name, [this, name] { return matPannel && !matPanelClosing && matPannel->clip(name).shows(name); },
-              [this, name] { takeMat(matPannel->clip(name)); });
+        onTap(
+            name, [this, name] { return matPannel && !matPanelClosing && matPannel->clip(name).shows(name); },
+            [this, name] { takeMat(matPannel->clip(name)); });
     }
-    onDrop("Dmat", "crib",
-           [this] { return matPannel && !matPanelClosing && queenHint.bubble().frame() == 1; },
-           &Step5_A::layMat);
-    onTap("btnDone", [this] { return matPannel && !matPanelClosing && btnDone.touchable(); },
-          &Step5_A::matChosen);
+    onDrop(
+        "Dmat", "crib", [this] { return matPannel && !matPanelClosing && queenHint.bubble().frame() == 1; },
+        &Step5_A::layMat);
+    onTap(
+        "btnDone", [this] { return matPannel && !matPanelClosing && btnDone.touchable(); },
+        &Step5_A::matChosen);
     btnDone.setTouchable(false);
 }
 
 void Step5_A::openMatPanel() {
     matPannel = &add("MatPannel", kMatPanelIn);
+    matPannel->setName("matPannel");
     playEffects("pannelAppear");
     scope.tween(*matPannel, kSlide.value).x(kMatPanelShown).ease(Ease::BackOut);
 }
@@ -95,6 +99,7 @@ void Step5_A::layMat() {
     resetHint(queenHint);
     Clip& matts = crib.clip("matts");
     reveal(matts, step.currentMat);
+    matts.touchAsWhole();
     playEffects("pannelAppear");
     btnDone.setTouchable(true);
     scope.tween(btnDone, kSlide.value).y(kDoneUp).ease(Ease::BackOut);
@@ -174,14 +179,21 @@ void Step5_A::tellBabyOnTable() {
     });
 
     // The helping hand brings a tissue, and with it the changing mat from close by.
-    script("Symbol87_358").at(1, stop).at(2, cue("pannelAppear")).at(4, stop, &Step5_A::helpingHandCame).at(7, stop);
-    onTap("hitHelpingHand", queenHint.asks("fr_tissue") && showing(helpingHand.clip("hand2"), "tissue"), [this] {
-        helpingHand.clip("hand2").show("blank");
-        helpingHand.playFrom("goOut");
-        step.currentLevel = 2;
-        step.zoomScreenCntr = 1;
-        switchTo(2);
-    });
+    script("Symbol87_358")
+        .at(1, stop)
+        .at(2, cue("pannelAppear"))
+        .at(4, stop, &Step5_A::helpingHandCame)
+        .at(7, stop);
+    onTap("hitHelpingHand", queenHint.asks("fr_tissue") && Condition([this] {
+                                return helpingHand.frame() >= 2 && helpingHand.clip("hand2").shows("tissue");
+                            }),
+          [this] {
+              helpingHand.clip("hand2").show("blank");
+              helpingHand.playFrom("goOut");
+              step.currentLevel = 2;
+              step.zoomScreenCntr = 1;
+              switchTo(2);
+          });
 }
 
 void Step5_A::queenAskToChangeDiaper() {

@@ -90,7 +90,8 @@ void Step5_A::tellDressing() {
         loopCntB = 0;
         baby.show("sleepy_bottle");
     });
-    script("LR1normal1copy2_315").at(10, countPass(actionCnt), onPass(actionCnt, 2, &Step5_A::momAskToKeepBottle));
+    script("LR1normal1copy2_315")
+        .at(10, countPass(actionCnt), onPass(actionCnt, 2, &Step5_A::momAskToKeepBottle));
     onTap("hitPlaceBabyFace", queenHint.asks("fr_keepBottle") && showing(baby, "sleepy_bottle"), [this] {
         disarm(child("hitPlaceBabyFace"));
         baby.show("drinkmilkend");
@@ -109,8 +110,9 @@ void Step5_A::tellDressing() {
                 arrow1.play();
             })
         .at(8, cue("crib"))
-        .at(9, holderTo("sleepy"));
-    script("Symbol63copy2_334").at(7, stop, cue("queenLaugh"), turns(currentQueen, "laugh"), holderTo("moveCrib"));
+        .at(9, turns(currentBaby, "sleepy"));
+    script("Symbol63copy2_334")
+        .at(7, stop, cue("queenLaugh"), turns(currentQueen, "laugh"), holderTo("moveCrib"));
     script("Symbol63_330").at(7, countPass(loopCntB), onPass(loopCntB, 3, [this] {
                                   step.levelupDone = true;
                                   showLevelUp();

@@ -20,8 +20,8 @@ std::string diaperName(int number) { return "diaper" + std::to_string(number); }
 }  // namespace
 
 void Step5_B::tellPowder() {
-    onTap("hitHelpingHand", queen.asks("fr_powder") && showing(handHolds, "powder"), [this] {
-        handHolds.show("blank");
+    onTap("hitHelpingHand", queen.asks("fr_powder") && handHolds("powder"), [this] {
+        handHolds().show("blank");
         helpingHand.playFrom("goOut");
         pick("Dpowder");
         hand.show(HandFrame{8});
@@ -58,6 +58,7 @@ void Step5_B::powderDone() {
     powder.setVisible(false);
     if (diaperPannel) return;
     diaperPannel = &add("DiaperPannel", kPanelIn);
+    diaperPannel->setName("diaperPannel");
     playEffects("pannelAppear");
     scope.tween(*diaperPannel, kSlide.value).x(kPanelShown).ease(Ease::BackOut).then([this] {
         queen1.show("normal");
@@ -68,13 +69,17 @@ void Step5_B::powderDone() {
 void Step5_B::tellNewDiaper() {
     for (int number = 1; number <= kDiapers; ++number) {
         const std::string name = diaperName(number);
-        onTap(name, [this, name] {
-            return diaperPannel && !diaperPanelClosing && diaperPannel->clip(name).shows(name);
-        }, [this, name] { pickDiaper(diaperPannel->clip(name)); });
+        onTap(
+            name,
+            [this, name] {
+                return diaperPannel && !diaperPanelClosing && diaperPannel->clip(name).shows(name);
+            },
+            [this, name] { pickDiaper(diaperPannel->clip(name)); });
     }
     // A press anywhere on her puts it on, once the queen has asked for it; the bubble need not be up yet.
     onDrop("Ddiaper", "baby", queen.wants("fr_newDiaper"), &Step5_B::putDiaperOn);
-    onTap("btnDone", [this] { return !diaperPanelClosing && btnDone.touchable(); }, &Step5_B::diaperChosen);
+    onTap(
+        "btnDone", [this] { return !diaperPanelClosing && btnDone.touchable(); }, &Step5_B::diaperChosen);
     btnDone.setTouchable(false);
 }
 
@@ -158,15 +163,15 @@ void Step5_B::tellFolding() {
         });
     }
     script("LR1laughcopy4_436").at(9, afterPasses(loopCntB, 4, {stop, [this] {
-                                                         baby.show("normal_newDiaper");
-                                                         loopCntB = 0;
-                                                         bringOnHand("lotion");
-                                                     }}));
+                                                                    baby.show("normal_newDiaper");
+                                                                    loopCntB = 0;
+                                                                    bringOnHand("lotion");
+                                                                }}));
 }
 
 void Step5_B::tellLotion() {
-    onTap("hitHelpingHand", queen.asks("fr_lotion") && showing(handHolds, "lotion"), [this] {
-        handHolds.show("blank");
+    onTap("hitHelpingHand", queen.asks("fr_lotion") && handHolds("lotion"), [this] {
+        handHolds().show("blank");
         helpingHand.playFrom("goOut");
         pick("Dlotion");
         baby.touchAsWhole();
@@ -216,7 +221,8 @@ void Step5_B::mixLotion(const PointerEvent& move) {
     }
     if (!allRubbedIn) return;
     mixingDone = true;
-    for (int spot = 1; spot <= 5; ++spot) baby.clip("lotion" + std::to_string(spot) + ".mixLotion").show("end");
+    for (int spot = 1; spot <= 5; ++spot)
+        baby.clip("lotion" + std::to_string(spot) + ".mixLotion").show("end");
     resetHint(queen);
     loopCntB = 0;
     queen1.show("normal");

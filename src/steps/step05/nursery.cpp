@@ -17,8 +17,9 @@ Moods Step5_A::kingWaits() {
 }
 
 Moods Step5_A::newbornWaits() {
-    return {{{"normal", "tense", 1, {}}, {"tense", "sobbing", 1, {"babySobbing"}}, {"sobbing", "tense", -1, {}}},
-            {}};
+    return {
+        {{"normal", "tense", 1, {}}, {"tense", "sobbing", 1, {"babySobbing"}}, {"sobbing", "tense", -1, {}}},
+        {}};
 }
 
 Step5_A::Visit Step5_A::visitOf(const Step5& state) {
@@ -57,10 +58,20 @@ void Step5_A::setScreen() {
         if (hidden->hasLabel("blank")) hidden->show("blank");
         hidden->setVisible(false);
     }
+    // Whatever is carried waits out of sight, in every visit.
+    for (const char* copy : {"Dboth", "Dbaby", "Dbaby1", "Dking", "Dmat", "DwrappingBlanket", "Ddiaper",
+                             "DroomFreshner", "Dtape", "Ddress", "Dsocks", "Dmilk"}) {
+        child(copy).setVisible(false);
+    }
     outerPart.ignoreTouch();
+    blanket.ignoreTouch();
     knockMC.ignoreTouch();
     knockMC2.ignoreTouch();
     cribhit1.setTouchable(false);
+    // What is tapped answers by its own name, whatever part of its picture the finger is on.
+    for (Node* whole : {static_cast<Node*>(&lampMC), static_cast<Node*>(&speakerMC), &crib.child("toy")}) {
+        whole->touchAsWhole();
+    }
 
     if (visit == Visit::arrival) {
         reveal(king1, "normal");
@@ -78,6 +89,7 @@ void Step5_A::setScreen() {
             reveal(queen3, "normal");
             outerPart.setVisible(false);
             crib.show(2);
+            crib.child("matts").touchAsWhole();
             reveal(baby, "normal_naked2");
             baby.setY(baby.y() - kTableRise);
             currentBaby = &baby;
@@ -97,10 +109,7 @@ void Step5_A::decideFirstAction() {
             knockMC.playFrom(2);
             knockMC.setVisible(true);
             break;
-        case Visit::changingTable:
-            btnIcon.setVisible(true);
-            btnIcon.playFrom("comeUp");
-            break;
+        case Visit::changingTable: reveal(btnIcon, "comeUp"); break;
         case Visit::freshMat:
             queenHint.flipBubble(Axis::X);
             queenHint.request("fr_roomFreshner", kBubbleByTable);
@@ -115,7 +124,8 @@ void Step5_A::decideFirstAction() {
 // The lamp throws a light and the speaker plays a rhyme whenever they are tapped, except while an
 // activity of the first visit is awaited: then only that activity's tap counts.
 void Step5_A::tellLampAndSpeaker() {
-    onTap("lampMC", [this] { return rndmTapOnLamp; }, [this] { tapOnLamp(false); });
+    onTap(
+        "lampMC", [this] { return rndmTapOnLamp; }, [this] { tapOnLamp(false); });
     onTap("lampMC", !Condition([this] { return rndmTapOnLamp; }) && queenHint.asks("fr_lamp"), [this] {
         resetHint(queenHint);
         queenHint.nextAction.clear();
@@ -127,8 +137,9 @@ void Step5_A::tellLampAndSpeaker() {
         if (++loopCnt >= 2) effectDone();
     });
 
-    onTap("speakerMC", [this] { return rndmTapOnSpeaker && nodes.shows("blank"); },
-          [this] { startRhymes(false); });
+    onTap(
+        "speakerMC", [this] { return rndmTapOnSpeaker && nodes.shows("blank"); },
+        [this] { startRhymes(false); });
     onTap("speakerMC", !Condition([this] { return rndmTapOnSpeaker; }) && queenHint.asks("fr_speaker"),
           [this] {
               resetHint(queenHint);
@@ -202,7 +213,8 @@ void Step5_A::openCupboard() {
     cupboard.setChildrenTouchable(true);
     playEffects("cupboardOpen");
     cupboard.show("open");
-    for (const char* item : {"mat", "roomFreshner", "tape", "powder"}) cupboard.child(item).setTouchable(false);
+    for (const char* item : {"mat", "roomFreshner", "tape", "powder"})
+        cupboard.child(item).setTouchable(false);
     resetHint(queenHint);
 }
 
@@ -217,7 +229,8 @@ void Step5_A::tellDustbin() {
     script("dustbingoout_356").at(5, stop, &Step5_A::dustbinGone);
     onMove([this](const PointerEvent& move) { liftLid(move); });
     for (const char* thrown : {"DwrappingBlanket", "Ddiaper", "Dmat"}) {
-        onDrop(thrown, "dustbin", [this] { return carriesToBin(); }, &Step5_A::throwAway);
+        onDrop(
+            thrown, "dustbin", [this] { return carriesToBin(); }, &Step5_A::throwAway);
     }
 }
 
@@ -235,12 +248,12 @@ void Step5_A::liftLid(const PointerEvent& move) {
     if (dustbin.bounds().contains(move.at)) {
         if (!binOpen) {
             binOpen = true;
-            lid.show("open");
+            lid().show("open");
             playEffects("dustbinOpen");
         }
     } else if (binOpen) {
         binOpen = false;
-        lid.show("close");
+        lid().show("close");
         playEffects("dustbinClose");
     }
 }
@@ -248,10 +261,10 @@ void Step5_A::liftLid(const PointerEvent& move) {
 // A finger that comes straight down on the bin, without sliding over it, opens the lid first.
 void Step5_A::throwAway() {
     if (!std::exchange(binOpen, false)) {
-        lid.show("open");
+        lid().show("open");
         playEffects("dustbinOpen");
     }
-    lid.show("close");
+    lid().show("close");
     resetHint(queenHint);
     dustbin.setTouchable(false);
     currentQueen->show(currentAct == "changeMat" ? "normal_nakedBaby" : "normal");
@@ -266,8 +279,8 @@ void Step5_A::dustbinGone() {
         playEffects({"badSmell", "babyShortLaugh"});
         baby.show("potty");
     } else if (currentAct == "changeDiaper") {
-        helpingHand.clip("hand2").show("tissue");
         helpingHand.playFrom(2);
+        helpingHand.clip("hand2").show("tissue");
     } else if (currentAct == "changeMat") {
         queenHint.request("fr_cupboard");
     }

@@ -32,6 +32,8 @@ private:
     void tellDustbin();
     void liftLid(const PointerEvent& move);
     bool carriesToBin() const;
+    /// The bin's lid is there only while the bin is in.
+    Clip& lid() const { return clip("dustbin.dustbin2.dustbin3"); }
     void throwAway();
     void dustbinGone();
     void tellCupboard(const std::string& key, Beat opened);
@@ -114,7 +116,6 @@ private:
     Node& outerPart = child("outerPart");
     Clip& cupboard = clip("cupboard");
     Clip& dustbin = clip("dustbin");
-    Clip& lid = clip("dustbin.dustbin2.dustbin3");
     Clip& helpingHand = clip("helpingHand");
     Clip& btnIcon = clip("btnIcon");
     Clip& btnDone = clip("btnDone");

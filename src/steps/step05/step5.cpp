@@ -5,34 +5,69 @@
 
 namespace nolie {
 
-void furnishNursery(Step5& step, GameData& record) {
-    const auto firstIfEmpty = [](std::string& field, const char* first) {
-        if (field == "blank") field = first;
-    };
-    firstIfEmpty(record.currentBed_template, "bed1");
-    firstIfEmpty(record.currentPillow_template, "pillow1");
-    firstIfEmpty(record.currentToy_template, "toy1");
-    firstIfEmpty(record.currentLamp_template, "lamp1");
-    firstIfEmpty(record.currentSpeaker_template, "speaker1");
-    firstIfEmpty(record.currentSticker_template, "sticker1");
+namespace {
 
-    step.currentWall = record.currentWall_template;
-    step.currentCarpet = record.currentCarpet_template;
-    step.currentBed = record.currentBed_template;
-    step.currentPillow = record.currentPillow_template;
-    step.currentToy = record.currentToy_template;
-    step.currentLamp = record.currentLamp_template;
-    step.currentSpeaker = record.currentSpeaker_template;
-    step.currentCrib = record.currentCrib_template;
-    step.currentSticker = record.currentSticker_template;
+/// Each of the nine things of the nursery: where the step keeps it, where the record keeps it, and
+/// the first item, which stands for an empty choice (the wall, the carpet and the crib always have one).
+struct NurseryThing {
+    std::string Step5::*shown;
+    std::string GameData::*recorded;
+    const char* first;
+};
+
+constexpr std::array<NurseryThing, 9> kNursery = {{
+    {&Step5::currentWall, &GameData::currentWall_template, nullptr},
+    {&Step5::currentCarpet, &GameData::currentCarpet_template, nullptr},
+    {&Step5::currentBed, &GameData::currentBed_template, "bed1"},
+    {&Step5::currentPillow, &GameData::currentPillow_template, "pillow1"},
+    {&Step5::currentToy, &GameData::currentToy_template, "toy1"},
+    {&Step5::currentLamp, &GameData::currentLamp_template, "lamp1"},
+    {&Step5::currentSpeaker, &GameData::currentSpeaker_template, "speaker1"},
+    {&Step5::currentCrib, &GameData::currentCrib_template, nullptr},
+    {&Step5::currentSticker, &GameData::currentSticker_template, "sticker1"},
+}};
+
+}  // namespace
+
+void furnishNursery(Step5& step, GameData& record) {
+    for (const NurseryThing& thing : kNursery) {
+        std::string& recorded = record.*thing.recorded;
+        if (thing.first && recorded == "blank") recorded = thing.first;
+        step.*thing.shown = recorded;
+    }
 }
 
 namespace {
 
-StepPlan planOf(Step5& step) {
-    const auto look = [&step](std::string Step5::*field) {
-        return [&step, field] { return step.*field; };
+/// The step's choices, as its poses name them.
+std::map<std::string, std::function<std::string()>> looksOf(Step5& step) {
+    std::map<std::string, std::function<std::string()>> looks;
+    const std::pair<const char*, std::string Step5::*> fields[] = {
+        {"currentWall", &Step5::currentWall},
+        {"currentCarpet", &Step5::currentCarpet},
+        {"currentBed", &Step5::currentBed},
+        {"currentPillow", &Step5::currentPillow},
+        {"currentToy", &Step5::currentToy},
+        {"currentLamp", &Step5::currentLamp},
+        {"currentSpeaker", &Step5::currentSpeaker},
+        {"currentCrib", &Step5::currentCrib},
+        {"currentSticker", &Step5::currentSticker},
+        {"currentMat", &Step5::currentMat},
+        {"currentDiaper", &Step5::currentDiaper},
+        {"currentBabyDress", &Step5::currentBabyDress},
+        {"currentBabyCap", &Step5::currentBabyCap},
+        {"currentBabySocks", &Step5::currentBabySocks},
+        {"currentBabyGloves", &Step5::currentBabyGloves},
     };
+    for (const auto& [name, field] : fields) looks[name] = [&step, field] { return step.*field; };
+    // The diaper that she wears is drawn by the symbol of that name.
+    looks["wornDiaper"] = [&step] {
+        return step.currentDiaper == "blank" ? step.currentDiaper : "step05/" + step.currentDiaper;
+    };
+    return looks;
+}
+
+StepPlan planOf(Step5& step) {
     return {
         .number = 5,
         .subLevels = {{"Step5_A", MusicLevel{1}, sceneOf<Step5_A>(step)},
@@ -41,32 +76,10 @@ StepPlan planOf(Step5& step) {
         .resetScore =
             [&step] {
                 Step5 fresh;
-                fresh.currentWall = step.currentWall;
-                fresh.currentCarpet = step.currentCarpet;
-                fresh.currentBed = step.currentBed;
-                fresh.currentPillow = step.currentPillow;
-                fresh.currentToy = step.currentToy;
-                fresh.currentLamp = step.currentLamp;
-                fresh.currentSpeaker = step.currentSpeaker;
-                fresh.currentCrib = step.currentCrib;
-                fresh.currentSticker = step.currentSticker;
+                for (const NurseryThing& thing : kNursery) fresh.*thing.shown = step.*thing.shown;
                 step = fresh;
             },
-        .looks = {{"currentWall", look(&Step5::currentWall)},
-                  {"currentCarpet", look(&Step5::currentCarpet)},
-                  {"currentBed", look(&Step5::currentBed)},
-                  {"currentPillow", look(&Step5::currentPillow)},
-                  {"currentToy", look(&Step5::currentToy)},
-                  {"currentLamp", look(&Step5::currentLamp)},
-                  {"currentSpeaker", look(&Step5::currentSpeaker)},
-                  {"currentCrib", look(&Step5::currentCrib)},
-                  {"currentSticker", look(&Step5::currentSticker)},
-                  {"currentMat", look(&Step5::currentMat)},
-                  {"currentDiaper", look(&Step5::currentDiaper)},
-                  {"currentBabyDress", look(&Step5::currentBabyDress)},
-                  {"currentBabyCap", look(&Step5::currentBabyCap)},
-                  {"currentBabySocks", look(&Step5::currentBabySocks)},
-                  {"currentBabyGloves", look(&Step5::currentBabyGloves)}},
+        .looks = looksOf(step),
         .initSharedObject = [&step](GameData& record) { furnishNursery(step, record); },
     };
 }
