@@ -6,9 +6,9 @@
 namespace nolie {
 namespace {
 
-constexpr Point kBubbleOverPair{404.25F, 103.3F};
+constexpr Point kBubbleOverPair{404, 172};
 constexpr Point kBubbleOverKing{93.1F, 219.4F};
-constexpr Point kBubbleOverBaby{246.35F, 285.9F};
+constexpr Point kBubbleOverBaby{322, 318};
 
 }  // namespace
 

@@ -13,8 +13,6 @@ constexpr float kMatPanelGone = 864.75F;
 constexpr float kDoneUp = 436.45F;
 constexpr float kDoneDown = 526.45F;
 constexpr Seconds kSlide{0.5F};
-constexpr float kPickBabyX = 482.9F;
-constexpr float kKeepBabyX = 337.7F;
 
 const std::array<std::string, 4> kMats = {"mat1", "mat2", "mat3", "mat4"};
 
@@ -42,7 +40,7 @@ void Step5_A::tableCameup() {
     queenHint.flipBubble(Axis::X);
     crib.nextFrame();
     crib.child("matts").setVisible(false);
-    baby.setY(baby.y() - kTableRise);
+    raiseOntoTable();
     queen3.show("normal_baby");
     queenHint.request("fr_cupboard", kBubbleByTable);
 }
@@ -114,7 +112,7 @@ void Step5_A::matChosen() {
     queen3.show(changingMat ? "normal_nakedBaby" : "normal_baby");
     playEffects("click");
     queenHint.request(changingMat ? "fr_nakedbaby" : "fr_keepBaby");
-    arm(child("hitPlacePickBaby"), kPickBabyX);
+    arm(child("hitPlacePickBaby"));
     scope.tween(btnDone, kSlide.value).y(kDoneDown).ease(Ease::BackOut);
     scope.tween(*matPannel, kSlide.value).x(kMatPanelGone).ease(Ease::BackOut).then([this] {
         if (matPannel && matPannel->parent()) matPannel->remove();
@@ -129,7 +127,6 @@ void Step5_A::tellBabyOnTable() {
             disarm(child("hitPlacePickBaby"));
             queen3.show("normal");
             queenHint.reassure();
-            arm(child("hitPlaceKeepBaby"), kKeepBabyX);
             pick(copy, "hitPlaceKeepBaby", HandFrame{4});
         };
     };

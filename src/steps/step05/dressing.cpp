@@ -139,7 +139,7 @@ void Step5_A::queenAskForMilk() {
 }
 
 void Step5_A::momAskToKeepBottle() {
-    queenHint.request("fr_keepBottle", {264.1F, 195.25F});
+    queenHint.request("fr_keepBottle", kBubbleOverQueen);
     arm(child("hitPlaceBabyFace"));
 }
 

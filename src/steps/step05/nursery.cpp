@@ -73,6 +73,10 @@ void Step5_A::setScreen() {
         whole->touchAsWhole();
     }
 
+    // The clothes and the bottle wait on their stool for the last visit.
+    for (const char* ready : {"sideTable", "yellowdress", "socks", "milk"}) {
+        child(ready).setVisible(visit == Visit::dressing);
+    }
     if (visit == Visit::arrival) {
         reveal(king1, "normal");
         reveal(queen1, "normal_baby");
@@ -91,7 +95,7 @@ void Step5_A::setScreen() {
             crib.show(2);
             crib.child("matts").touchAsWhole();
             reveal(baby, "normal_naked2");
-            baby.setY(baby.y() - kTableRise);
+            raiseOntoTable();
             currentBaby = &baby;
             reveal(bSmoke1, 1);
             break;
@@ -101,6 +105,13 @@ void Step5_A::setScreen() {
             currentBaby = &baby;
             break;
     }
+}
+
+// On the table she lies higher than in the crib, and so does the place where she is laid.
+void Step5_A::raiseOntoTable() {
+    baby.setY(baby.y() - kTableRise);
+    Node& place = child("hitPlaceKeepBaby");
+    place.setY(place.y() - kTableRise);
 }
 
 void Step5_A::decideFirstAction() {

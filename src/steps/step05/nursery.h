@@ -23,6 +23,7 @@ private:
 
     // nursery.cpp: what every visit shares
     void setScreen();
+    void raiseOntoTable();
     void decideFirstAction() override;
     void tellLampAndSpeaker();
     void tapOnLamp(bool forActivity);
@@ -127,10 +128,10 @@ private:
     Node& cribhit1 = child("cribhit1");
     Node& milk = child("milk");
 
-    static constexpr Point kBubbleOverQueen{586.05F, 124.9F};
-    static constexpr Point kBubbleByTable{380.25F, 154.6F};
+    static constexpr Point kBubbleOverQueen{500, 168};
+    static constexpr Point kBubbleByTable{500, 168};
     /// How much higher she lies on the changing table than in the crib.
-    static constexpr float kTableRise = 64;
+    static constexpr float kTableRise = 104;
 
     Tasks activityArray1{random(), {"fr_blanket", "fr_toy", "fr_lamp", "fr_speaker"}};
     bool rndmTapOnLamp = true;
