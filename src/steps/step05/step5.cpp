@@ -67,7 +67,9 @@ std::map<std::string, std::function<std::string()>> looksOf(Step5& step) {
     return looks;
 }
 
-StepPlan planOf(Step5& step) {
+}  // namespace
+
+StepPlan planOfStep5(Step5& step) {
     return {
         .number = 5,
         .subLevels = {{"Step5_A", MusicLevel{1}, sceneOf<Step5_A>(step)},
@@ -84,8 +86,6 @@ StepPlan planOf(Step5& step) {
     };
 }
 
-}  // namespace
-
-ScreenModule step05Module() { return stepModule(planOf); }
+ScreenModule step05Module() { return stepModule(planOfStep5); }
 
 }  // namespace nolie

@@ -32,6 +32,9 @@ struct Step5 : StepState {
 /// Takes the nursery from the record. What step 3 left empty is shown, and kept, as the first item.
 void furnishNursery(Step5& step, GameData& record);
 
+/// The step's scenes, music and looks.
+StepPlan planOfStep5(Step5& step);
+
 ScreenModule step05Module();
 
 }  // namespace nolie
