@@ -4,6 +4,8 @@
 
 #include "steps/scene_rig.h"
 
+#include <map>
+
 namespace nolie {
 namespace {
 
@@ -176,6 +178,59 @@ TEST_F(NurseryTest, ATapOnTheBinOpensItAndThrows) {
     EXPECT_TRUE(sent("dustbinOpen"));
     EXPECT_FALSE(child("DwrappingBlanket").visible());
     EXPECT_TRUE(clip("dustbin").shows("goOut"));
+}
+
+/// Remembers the volume of everything that plays.
+class VolumeMixer final : public Mixer {
+public:
+    std::optional<Channel> play(const Playback& playback) override {
+        const auto channel = static_cast<Channel>(++count_);
+        volumes[channel] = playback.volume;
+        if (playback.loops) lastLoop = channel;
+        return channel;
+    }
+    void stop(Channel) override {}
+    void setVolume(Channel channel, double volume) override { volumes[channel] = volume; }
+    std::optional<std::chrono::milliseconds> position(Channel) const override { return std::nullopt; }
+    void releaseDecoded() override {}
+    std::size_t decodedBytes() const override { return 0; }
+
+    std::map<Channel, double> volumes;
+    std::optional<Channel> lastLoop;
+
+private:
+    unsigned count_ = 0;
+};
+
+/// A scene rig whose music really plays, into the mixer above.
+class MusicRig : public SceneRig {
+public:
+    MusicRig() { music_.changeScreen("Step5"); }
+    /// The volume of the music that plays now.
+    double musicVolume() const { return mixer_.volumes.at(*mixer_.lastLoop); }
+
+private:
+    GameSound& sound() override { return music_; }
+    void decideMusic() override { music_.decideMusic("game", currentLevel_Game); }
+
+    VolumeMixer mixer_;
+    GameSound music_{mixer_};
+};
+
+// Leaving the nursery while a rhyme plays brings the music back up.
+TEST(NurseryRhymesTest, TheSceneEndsItsRhymes) {
+    Step5 step;
+    step.taskup1Done = true;
+    MusicRig rig;
+    rig.start(step, planOfStep5(step));
+    rig.stage().runFrames(10);
+    const double normal = rig.musicVolume();
+    rig.tap("speakerMC");
+    ASSERT_LT(rig.musicVolume(), normal);
+
+    rig.runner().startLevel();
+    EXPECT_DOUBLE_EQ(rig.musicVolume(), normal);
+    EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
 }
 
 }  // namespace
