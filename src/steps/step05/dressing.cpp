@@ -138,9 +138,12 @@ void Step5_A::queenAskForMilk() {
     queenHint.request("fr_milk");
 }
 
+// Her face is now in her mother's arms, and the place to tap goes with it.
 void Step5_A::momAskToKeepBottle() {
     queenHint.request("fr_keepBottle", kBubbleOverQueen);
-    arm(child("hitPlaceBabyFace"));
+    Node& face = child("hitPlaceBabyFace");
+    face.setY(kFaceInArms.y);
+    arm(face, kFaceInArms.x);
 }
 
 void Step5_A::momStopFeedingMilk() {

@@ -130,6 +130,8 @@ private:
 
     static constexpr Point kBubbleOverQueen{500, 168};
     static constexpr Point kBubbleByTable{500, 168};
+    /// Where her face is while her mother feeds her.
+    static constexpr Point kFaceInArms{533, 282};
     /// How much higher she lies on the changing table than in the crib.
     static constexpr float kTableRise = 104;
 
