@@ -315,7 +315,7 @@ void Step5_A::lastLaugh() {
     happyPause(queen3, [this] {
         playEffects({"stopQueenLaugh", "stopLaugh"});
         step.taskup1Done = true;
-        showLevelUp();
+        handOver();
     });
 }
 

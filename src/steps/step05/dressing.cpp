@@ -115,7 +115,7 @@ void Step5_A::tellDressing() {
         .at(7, stop, cue("queenLaugh"), turns(currentQueen, "laugh"), holderTo("moveCrib"));
     script("Symbol63_330").at(7, countPass(loopCntB), onPass(loopCntB, 3, [this] {
                                   step.levelupDone = true;
-                                  showLevelUp();
+                                  handOver();
                               }));
 }
 

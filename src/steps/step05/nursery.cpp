@@ -174,6 +174,7 @@ void Step5_A::tapOnLamp(bool forActivity) {
     if (forActivity) effectLeadsOn = true;
     if (!effectMC) {
         effectMC = &add("EffectMC");
+        effectMC->ignoreTouch();  // the light lies over the whole room, and the room is still to be played
         effectMC->show(light);
     }
     if (light == 4 && !forActivity) playEffects("hearts");
@@ -232,6 +233,11 @@ void Step5_A::openCupboard() {
 void Step5_A::closeCupboard() {
     playEffects("cupboardClose");
     cupboard.show("close");
+}
+
+void Step5_A::handOver() {
+    playEffects("stopCrib");
+    showLevelUp();
 }
 
 // What is taken off the baby, and the old mat, go into the bin that comes in for them.

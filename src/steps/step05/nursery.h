@@ -40,6 +40,8 @@ private:
     void tellCupboard(const std::string& key, Beat opened);
     void openCupboard();
     void closeCupboard();
+    /// To the task-up or the level-up, with the crib's creak stopped.
+    void handOver();
 
     // arrival.cpp
     void tellArrival();
