@@ -3,10 +3,14 @@
 #include "menus/finale/climax.h"
 #include "menus/selection.h"
 #include "menus/welcome.h"
-#include "steps/step01/step1.h"
-#include "steps/step02/step2.h"
 
 namespace nolie {
+
+// Each story step offers `stepNNModule()`.
+#define STEP(number, folder) ScreenModule folder##Module();
+#include "story_steps.inc"
+#undef STEP
+
 namespace {
 
 /// A module that remembers nothing between visits.
@@ -18,11 +22,15 @@ ScreenModule moduleOf() {
 }  // namespace
 
 ScreenTable makeScreens() {
-    return {
-        {"Welcome", moduleOf<Welcome>()}, {"LevelSelection", moduleOf<Selection>()},
-        {"Step1", step01Module()},        {"Step2", step02Module()},
+    ScreenTable screens{
+        {"Welcome", moduleOf<Welcome>()},
+        {"LevelSelection", moduleOf<Selection>()},
         {"Climax", moduleOf<Climax>()},
     };
+#define STEP(number, folder) screens.emplace("Step" #number, folder##Module());
+#include "story_steps.inc"
+#undef STEP
+    return screens;
 }
 
 }  // namespace nolie

@@ -56,7 +56,7 @@ public:
     /// first for a change within a screen, the second for a change of screen.
     std::string universalStr;
     std::string universalStr1;
-    int currentLevel_Game = 1;
+    MusicLevel currentLevel_Game{1};
     bool levelupDone = false;
     bool climaxDone = false;
     bool level10Replay = false;

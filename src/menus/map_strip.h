@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/host.h"
-#include "steps/runner/flick_scroller.h"
+#include "stage/flick_scroller.h"
 
 namespace nolie {
 

@@ -1,5 +1,8 @@
 #include "sound/cues.h"
 
+#include "sound/cue_check.h"
+
+#include <algorithm>
 #include <unordered_map>
 
 namespace nolie {
@@ -506,5 +509,16 @@ bool isStopCue(std::string_view name) {
     // Some stop cues, such as the dwarfs', have nothing to stop and so are not in the table.
     return cue && cue->action != nothing ? cue->action == stop : name.starts_with("stop");
 }
+
+bool isSilentCue(std::string_view name) {
+    static constexpr std::string_view silent[] = {
+        "diduduTense",    "kingTense",       "maidTense",       "queenTense",    "vudazTense",
+        "stopBabyLaugh",  "stopDiduduLaugh", "stopDiduduTense", "stopKingLaugh", "stopMaidLaugh",
+        "stopQueenLaugh", "stopVudazLaugh",  "stopVudazTense",
+    };
+    return std::ranges::find(silent, name) != std::end(silent);
+}
+
+bool isKnownCue(std::string_view name) { return findCue(name) || isSilentCue(name); }
 
 }  // namespace nolie

@@ -30,4 +30,9 @@ const Cue* findCue(std::string_view name);
 
 bool isStopCue(std::string_view name);
 
+/// Cues that the story sends on purpose although nothing is heard: the tense sighs that the grown-ups
+/// have no recording for, and stop cues of voices that end by themselves. Any other cue that the table
+/// lacks is a mistake.
+bool isSilentCue(std::string_view name);
+
 }  // namespace nolie

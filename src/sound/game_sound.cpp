@@ -31,7 +31,7 @@ void GameSound::changeScreen(std::string_view requiredScreen) {
     resume();
 }
 
-void GameSound::decideMusic(std::string_view screenState, int musicLevel) {
+void GameSound::decideMusic(std::string_view screenState, MusicLevel musicLevel) {
     if (screenState == "welcome") {
         registry_.playMusic(MUSIC_WELCOME);
         if (firstTimeTitle_) playEffects("gameTitle");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "sound/finale_stream.h"
+#include "sound/music_choice.h"
 #include "sound/sound_controller.h"
 
 namespace nolie {
@@ -31,7 +32,7 @@ public:
     /// After a new screen's `Main`, and whenever a screen asks. Takes the screen's `GameStateG` ("welcome",
     /// "selection", "tutorial", "game", "climax" ...) and `currentLevel_Game`. Also speaks the title at its
     /// first showing, and starts the finale's stream. Not to be called while no screen is on show.
-    void decideMusic(std::string_view screenState, int musicLevel);
+    void decideMusic(std::string_view screenState, MusicLevel musicLevel);
 
     /// When the pause screen comes up.
     void pause();

@@ -25,10 +25,10 @@ constexpr StepMusic steps[] = {
 
 }  // namespace
 
-std::optional<MusicId> stepMusic(std::string_view screen, int level) {
+std::optional<MusicId> stepMusic(std::string_view screen, MusicLevel level) {
     for (const StepMusic& step : steps) {
-        if (step.screen == screen && level >= 1 && level <= std::ssize(step.byLevel)) {
-            return step.byLevel[level - 1];
+        if (step.screen == screen && level.value >= 1 && level.value <= std::ssize(step.byLevel)) {
+            return step.byLevel[level.value - 1];
         }
     }
     return std::nullopt;

@@ -96,6 +96,7 @@ public:
     /// Only what lies within `mask` is drawn or takes presses; the mask itself is no longer drawn.
     /// An invisible hit area masks with its rectangle, anything else with its shape. Null unmasks.
     void setMask(Node* mask);
+    Node* mask() const { return mask_.lock().get(); }
 
     // Time
 

@@ -70,6 +70,13 @@ void Puppet::choose(int slot, std::string_view value) {
     }
 }
 
+Node* Puppet::worn(std::string_view slot) const {
+    const int index = findSlot(slot);
+    const auto found = std::ranges::find_if(
+        held_, [&](const Held& held) { return index != kNone && drawing_.parts[held.part].slot == index; });
+    return found == held_.end() ? nullptr : found->node.get();
+}
+
 std::string_view Puppet::wearing(std::string_view slot) const {
     const int index = findSlot(slot);
     const int variant = index == kNone ? kNone : pose().variants[index];

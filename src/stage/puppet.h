@@ -18,6 +18,8 @@ public:
 
     /// From now on the slot shows this variant or symbol, whatever the pose says.
     void wear(std::string_view slot, std::string_view value);
+    /// The symbol that `wear` put in the slot, as a node of its own; null if the slot shows none.
+    Node* worn(std::string_view slot) const;
     /// The variant that the slot shows now; empty if it shows none.
     std::string_view wearing(std::string_view slot) const;
     void refreshLooks() override;

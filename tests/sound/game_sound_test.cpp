@@ -23,7 +23,7 @@ protected:
 
     void show(std::string_view screen, std::string_view state, int level = 1) {
         sound_.changeScreen(screen);
-        sound_.decideMusic(state, level);
+        sound_.decideMusic(state, MusicLevel{level});
     }
 
     void runFrames(int count) {
@@ -64,10 +64,10 @@ TEST_F(GameSoundTest, CuesMatchExactlyAndSeveralMayNameOneSlot) {
 TEST_F(GameSoundTest, TheLevelChoosesATrackKeepsItOrStopsIt) {
     recordSteady("music/step8b.ogg");
     show("Step8", "game", 2);
-    for (int level : {0, 4, 5}) sound_.decideMusic("game", level);
-    sound_.decideMusic("levelup", 1);
+    for (int level : {0, 4, 5}) sound_.decideMusic("game", MusicLevel{level});
+    sound_.decideMusic("levelup", MusicLevel{1});
     EXPECT_EQ(volume(), 0.5);
-    sound_.decideMusic("tutorial", 1);
+    sound_.decideMusic("tutorial", MusicLevel{1});
     EXPECT_EQ(volume(), 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(GameSoundTest, AResumeDuringTheLullabyDoesNotLowerTheNextTrack) {
     EXPECT_EQ(volume(), 0.12);
     sound_.stopKingLori();
     EXPECT_EQ(volume(), 0.64);
-    sound_.decideMusic("game", 2);
+    sound_.decideMusic("game", MusicLevel{2});
     EXPECT_EQ(volume(), 0.4);
 }
 

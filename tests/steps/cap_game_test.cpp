@@ -19,7 +19,7 @@ protected:
     /// Up to the frame on which the list begins to slide in.
     void conjure() {
         step.currentLevel = 2;
-        const SubLevel capGame{"Step1_B", 2, sceneOf<Step1_B>(step)};
+        const SubLevel capGame{"Step1_B", MusicLevel{2}, sceneOf<Step1_B>(step)};
         rig.start(step, {.subLevels = {capGame, capGame}, .resetScore = {}, .looks = {{"currentHair", [] {
                                                                                            return "two";
                                                                                        }}}});
@@ -32,7 +32,7 @@ protected:
         stage.runFrames(48);
     }
 
-    Node& list() { return rig.scene().child("mc"); }
+    Node& list() { return rig.scene().child("capList"); }
     Node& cap(int number) { return list().child("ScrollMC_Cap_Step1.hat" + std::to_string(number)); }
     Clip& slotOf(int number) { return rig.scene().child("book").clip(kSlotOfCap[number - 1]); }
     std::string held() { return stage.pointer().dragged() ? stage.pointer().dragged()->name() : ""; }

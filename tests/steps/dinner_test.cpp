@@ -10,8 +10,9 @@ namespace {
 class DinnerTest : public testing::Test {
 protected:
     DinnerTest() {
-        rig.start(step,
-                  {.number = 2, .subLevels = {{"Step2_B", 2, sceneOf<Step2_B>(step)}}, .resetScore = {}});
+        rig.start(step, {.number = 2,
+                         .subLevels = {{"Step2_B", MusicLevel{2}, sceneOf<Step2_B>(step)}},
+                         .resetScore = {}});
     }
     ~DinnerTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/audio/silent_mixer.h"
 #include "steps/runner/step_scene.h"
 
 namespace nolie {
@@ -35,19 +36,22 @@ public:
     }
 
     std::vector<std::string> cues;
+    bool paused = false;
+    /// The music that the runner and the scenes asked for, and the rule's volume now.
+    std::vector<MusicLevel> musicLevels;
 
     Stage& stage() override { return stage_; }
     GameData& gameData() override { return gameData_; }
     void playEffects(std::string_view cue) override { cues.emplace_back(cue); }
 
 private:
-    GameSound& sound() override { throw std::logic_error("scenes only send cues"); }
+    GameSound& sound() override { return sound_; }
     URLHandler& links() override { throw std::logic_error("scenes have no links"); }
-    HostState GameState() const override { return HostState::play; }
+    HostState GameState() const override { return paused ? HostState::pause : HostState::play; }
     OsType osType() const override { return OsType::android; }
     void loadRequiredGame(std::string_view) override {}
     bool hasScreen(std::string_view) const override { return true; }
-    void decideMusic() override {}
+    void decideMusic() override { musicLevels.push_back(currentLevel_Game); }
     void clearGraphics() override {}
     void clearGraphics1() override {}
     void showHud() override {}
@@ -56,6 +60,8 @@ private:
     void showLevelup() override {}
     void announceScene(std::string_view) override {}
 
+    SilentMixer silence_;
+    GameSound sound_{silence_};
     Library library_;
     Random random_{1};
     Stage stage_{library_, random_};

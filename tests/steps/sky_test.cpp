@@ -12,7 +12,7 @@ protected:
     SkyTest() {
         step.currentHair = "two";  // as an earlier journey leaves it
         rig.start(step, {.number = 2,
-                         .subLevels = {{"Step2_A", 1, sceneOf<Step2_A>(step)}},
+                         .subLevels = {{"Step2_A", MusicLevel{1}, sceneOf<Step2_A>(step)}},
                          .resetScore = {},
                          .looks = {{"currentHair", [this] { return step.currentHair; }},
                                    {"vudazCap", [this] { return step.vudazCap; }}}});

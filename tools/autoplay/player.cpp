@@ -83,4 +83,38 @@ bool Player::rub(std::string_view path) {
     return true;
 }
 
+bool Player::chooseFromList(std::string_view list) {
+    Node* container = lookFor(list);
+    const Node* mask = container ? container->mask() : nullptr;
+    if (!mask) {
+        if (container) complaint = fmt::format("the list \"{}\" has no window", list);
+        return false;
+    }
+    const Rect window = mask->bounds();
+    const bool vertical = window.height >= window.width;
+    std::vector<Node*> inView;
+    std::optional<Point> flick;
+    bool sliding = false;
+    for (const auto& row : container->children()) {
+        for (const auto& item : row->children()) {
+            if (!item->showing() || !item->touchable() || item->name().empty()) continue;
+            const Rect box = item->bounds();
+            const bool acrossInside = vertical ? box.x >= window.x && box.right() <= window.right()
+                                               : box.y >= window.y && box.bottom() <= window.bottom();
+            const bool alongInside = vertical ? box.y >= window.y && box.bottom() <= window.bottom()
+                                              : box.x >= window.x && box.right() <= window.right();
+            sliding = sliding || !acrossInside;
+            if (alongInside) inView.push_back(item.get());
+            const float way = (vertical ? box.y < window.y : box.x < window.x) ? 90.0F : -90.0F;
+            if (!alongInside) flick = vertical ? Point{0, way} : Point{way, 0};
+        }
+    }
+    if (sliding) return false;
+    if (!inView.empty()) return tap(*random_.pick(inView));
+    if (!flick) return false;
+    finger_.stroke(window.centre(), window.centre() + *flick, 5);
+    finger_.wait(20);
+    return true;
+}
+
 }  // namespace nolie

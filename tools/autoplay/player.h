@@ -30,6 +30,9 @@ public:
     bool follow(const Node& hand);
     /// Strokes to and fro within it.
     bool rub(std::string_view path);
+    /// Takes an item of a scrolling list that its window shows whole, or flicks the list towards one.
+    /// An item is any touchable thing in the list.
+    bool chooseFromList(std::string_view list);
 
     std::string complaint;
 
@@ -61,6 +64,9 @@ inline Deed tapOneOf(std::vector<std::string> paths, std::function<bool(Clip&)> 
 }
 inline Deed dropOn(std::string path) {
     return [path](Player& player) { player.dropOn(path); };
+}
+inline Deed chooseFromList(std::string list) {
+    return [list](Player& player) { player.chooseFromList(list); };
 }
 inline Deed rub(std::string path) {
     return [path](Player& player) { player.rub(path); };

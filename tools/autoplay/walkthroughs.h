@@ -7,13 +7,16 @@ namespace nolie {
 /// By the scene's name.
 using Walkthroughs = std::map<std::string, Walkthrough, std::less<>>;
 
-void addStep01(Walkthroughs& all);
-void addStep02(Walkthroughs& all);
+// Each story step's walkthrough, in walkthroughs/stepNN.cpp, adds its scenes with `stepNNWalkthroughs`.
+#define STEP(number, folder) void folder##Walkthroughs(Walkthroughs& all);
+#include "story_steps.inc"
+#undef STEP
 
 inline Walkthroughs allWalkthroughs() {
     Walkthroughs all;
-    addStep01(all);
-    addStep02(all);
+#define STEP(number, folder) folder##Walkthroughs(all);
+#include "story_steps.inc"
+#undef STEP
     return all;
 }
 

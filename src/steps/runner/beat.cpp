@@ -10,6 +10,12 @@ Beat::Beat(std::initializer_list<Beat> beats)
           for (const Beat& beat : all) beat(scene, clip);
       }) {}
 
+void Beat::operator()(StepScene& scene, Clip& clip) const {
+    if (!run_) return;
+    if (scene.ended()) return clip.stage().fault("a beat ran after its scene had ended");
+    run_(scene, clip);
+}
+
 Condition showing(const Clip& clip, int frame) {
     return [&clip, frame] { return clip.frame() == frame; };
 }

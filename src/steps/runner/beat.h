@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stage/clip.h"
+#include "steps/runner/units.h"
 
 namespace nolie {
 
@@ -20,6 +21,7 @@ class StepScene;
 /// A lambda may take the clip whose frame script it is, or the one that was tapped or dropped.
 class Beat {
 public:
+    Beat() = default;
     template <class Scene>
     Beat(void (Scene::*method)())
         : run_([method](StepScene& scene, Clip&) { (static_cast<Scene&>(scene).*method)(); }) {}
@@ -31,7 +33,8 @@ public:
 
     static Beat of(std::function<void(StepScene&, Clip&)> run) { return Beat(std::move(run), 0); }
 
-    void operator()(StepScene& scene, Clip& clip) const { run_(scene, clip); }
+    /// Once its scene has been removed, a beat does nothing, and that is a fault.
+    void operator()(StepScene& scene, Clip& clip) const;
 
 private:
     Beat(std::function<void(StepScene&, Clip&)> run, int) : run_(std::move(run)) {}
@@ -39,23 +42,41 @@ private:
     std::function<void(StepScene&, Clip&)> run_;
 };
 
-/// Something that is asked each time that it matters.
+/// Something that is asked each time that it matters. It remembers which frames of the pointing hand it
+/// waits for, so that a row can check that the hand points at what the row answers.
 class Condition {
 public:
     template <std::predicate Test>
     Condition(Test test) : test_(std::move(test)) {}
+    static Condition ofHand(std::function<bool()> test, HandFrame frame) {
+        Condition made(std::move(test));
+        made.handFrames_.push_back(frame);
+        return made;
+    }
 
     bool holds() const { return test_(); }
+    const std::vector<HandFrame>& handFrames() const { return handFrames_; }
 
     friend Condition operator&&(Condition a, Condition b) {
-        return [a, b] { return a.holds() && b.holds(); };
+        return joined([a, b] { return a.holds() && b.holds(); }, a, b);
     }
     friend Condition operator||(Condition a, Condition b) {
-        return [a, b] { return a.holds() || b.holds(); };
+        return joined([a, b] { return a.holds() || b.holds(); }, a, b);
+    }
+    friend Condition operator!(Condition a) {
+        return [a] { return !a.holds(); };
     }
 
 private:
+    static Condition joined(std::function<bool()> test, const Condition& a, const Condition& b) {
+        Condition made(std::move(test));
+        made.handFrames_ = a.handFrames_;
+        made.handFrames_.insert(made.handFrames_.end(), b.handFrames_.begin(), b.handFrames_.end());
+        return made;
+    }
+
     std::function<bool()> test_;
+    std::vector<HandFrame> handFrames_;
 };
 
 inline constexpr auto always = [] { return true; };

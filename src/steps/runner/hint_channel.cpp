@@ -38,13 +38,15 @@ void HintChannel::requestCalmly(std::string key) {
 }
 
 void HintChannel::serve() {
+    showBubble_ = false;  // a bubble still on its way would show after the answer
+    bubbleCnt_ = 0;
     bubble_.show(1);
     impatient_ = false;
     waitingTime_ = 0;
 }
 
 Condition HintChannel::asks(std::string key) const {
-    return wants(std::move(key)) && showing(bubble_, "canAct");
+    return wants(std::move(key)) && showing(bubble_, "canAct") && [this] { return current_ != nullptr; };
 }
 
 Condition HintChannel::wants(std::string key) const {
@@ -82,8 +84,10 @@ void HintChannel::actHint() {
 void HintChannel::stopLoopSounds() {
     if (!current_) return;
     const std::string_view label = current_->label();
-    for (const auto& [word, stopCue] : moods_.voices) {
-        if (label.find(word) == std::string_view::npos) scene_.playEffects(stopCue);
+    for (const Moods::Voice& voice : moods_.voices) {
+        if (label.find(voice.word) != std::string_view::npos || std::ranges::count(voice.spare, label))
+            continue;
+        scene_.playEffects(voice.stopCue);
     }
 }
 
@@ -100,7 +104,7 @@ void HintChannel::climbLadder(Clip& character) {
     const std::string_view label = character.label();
     for (const Moods::Rung& rung : moods_.ladder) {
         if (label == rung.mood) {
-            character.show(rung.next);
+            character.show(rung.choose ? rung.choose(character) : std::string(rung.next));
         } else if (isOfFamily(label, rung.mood)) {
             character.show(character.frame() + rung.step);
         } else {

@@ -32,7 +32,7 @@ public:
 
     /// The key stays after it has been served, and may be set without a bubble.
     std::string nextAction;
-    /// That key is requested, and its bubble is ready.
+    /// That key is requested, its bubble is ready, and the one who asks is still there.
     Condition asks(std::string key) const;
     /// That is the key, whatever the bubble does.
     Condition wants(std::string key) const;

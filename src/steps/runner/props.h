@@ -9,20 +9,6 @@
 
 namespace nolie {
 
-/// Makes a hit area take presses, where it stands or at another x.
-inline void arm(Node& area, std::optional<float> x = std::nullopt) {
-    if (x) area.setX(*x);
-    area.touchAsWhole();
-    area.setVisible(true);
-}
-
-/// Switches a hit area off, and moves it away so that no drop can match it either.
-inline void disarm(Node& area) {
-    area.ignoreTouch();
-    area.setVisible(false);
-    area.setX(-500);
-}
-
 /// Shows the clip at that label or frame.
 template <class Frame>
 void reveal(Clip& clip, Frame frame) {
@@ -36,26 +22,6 @@ void blank(Clips&... clips) {
     ((clips.show("blank"), clips.setVisible(false)), ...);
 }
 
-/// The pointing hand. Its first frame is empty, and each other one points at one place.
-class Hand {
-public:
-    explicit Hand(Clip& clip) : clip_(clip) { clip_.ignoreTouch(); }
-
-    template <class Frame>
-    void show(Frame frame) {
-        clip_.show(frame);
-    }
-    void hide() { clip_.show(1); }
-    Condition at(int frame) const { return showing(clip_, frame); }
-    /// For tables: `heroine.whenReady("fr_shelf", hand.shows(5))`.
-    Beat shows(int frame) {
-        return [this, frame] { show(frame); };
-    }
-
-private:
-    Clip& clip_;
-};
-
 /// Requests that come in random order, each once.
 class Tasks {
 public:
@@ -67,10 +33,32 @@ public:
         std::erase(keys_, key);
         return key;
     }
+    bool empty() const { return keys_.empty(); }
 
 private:
     Random& random_;
     std::vector<std::string> keys_;
+};
+
+/// A node below the scene's own children, such as a rider in a saddle or an item of a list, that may go
+/// while the scene still names it. It answers null once the node has left the scene.
+template <class T>
+class Held {
+public:
+    Held() = default;
+    Held(T& node, const Node& scene)
+        : node_(std::static_pointer_cast<T>(node.shared_from_this())), scene_(&scene) {}
+
+    T* get() const {
+        const auto node = node_.lock();
+        return node && scene_ && node->isWithin(*scene_) ? node.get() : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { node_.reset(); }
+
+private:
+    std::weak_ptr<T> node_;
+    const Node* scene_ = nullptr;
 };
 
 }  // namespace nolie

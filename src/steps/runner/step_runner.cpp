@@ -8,7 +8,12 @@
 namespace nolie {
 
 StepRunner::StepRunner(Host& host, StepState& state, StepPlan plan)
-    : ScreenMovie(host.stage()), host_(host), state_(state), plan_(std::move(plan)), scope_(host.stage()) {
+    : ScreenMovie(host.stage()),
+      host_(host),
+      story_(host),
+      state_(state),
+      plan_(std::move(plan)),
+      scope_(host.stage()) {
     GameStateG = ScreenState::tutorial;
 }
 
@@ -20,6 +25,12 @@ std::string StepRunner::symbol(std::string_view name) const {
 
 void StepRunner::Main() {
     host_.currentLevel_Game = plan_.cardMusicLevel;
+    if (plan_.initSharedObject) plan_.initSharedObject(host_.gameData());
+    if (plan_.leadsToFinale && host_.level10Replay) {
+        resetScore();
+        startLevel();
+        return;
+    }
     createTutorial();
 }
 
@@ -36,12 +47,15 @@ void StepRunner::createTutorial() {
 void StepRunner::startLevel() {
     GameStateG = ScreenState::game;
     clearGraphics1();
+    if (plan_.leadsToFinale) host_.climaxDone = false;
     host_.showHud();
 
     if (state_.currentLevel >= 1 && state_.currentLevel <= std::ssize(plan_.subLevels)) {
         const SubLevel& level = plan_.subLevels[state_.currentLevel - 1];
-        host_.currentLevel_Game = level.musicLevel;
-        host_.decideMusic();
+        if (const auto music = level.music.now()) {
+            host_.currentLevel_Game = *music;
+            host_.decideMusic();
+        }
         for (const std::string& cue : level.cues) playEffects(cue);
         host_.announceScene(level.scene);
         scene_ = level.build(*this);
@@ -53,12 +67,22 @@ void StepRunner::startLevel() {
 }
 
 void StepRunner::createLevelup() {
+    for (const std::string& cue : plan_.cuesBeforeReward) playEffects(cue);
     clearGraphics1();
     GameStateG = ScreenState::levelup;
     host_.levelupDone = state_.levelupDone;
     if (state_.levelupDone) host_.gameData().played(plan_.number) = true;
     host_.showLevelup();
     playEffects("levelCompleted");
+}
+
+void StepRunner::updateSharedObject() {
+    if (plan_.updateSharedObject) plan_.updateSharedObject(host_.gameData());
+}
+
+void StepRunner::loadNextModule() {
+    clearGraphics();
+    host_.loadRequiredGame("Climax");
 }
 
 void StepRunner::clearGraphics() {

@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "host/screen_movie.h"
+#include "steps/runner/story.h"
 
 namespace nolie {
 
@@ -18,9 +19,26 @@ struct StepState {
     bool taskup2Done = false;
 };
 
+/// The music that a scene starts with: a level, one that the step's state decides, or whatever plays.
+class MusicOfScene {
+public:
+    MusicOfScene(MusicLevel level) : choose_([level] { return std::optional(level); }) {}
+    template <std::invocable Choice>
+    requires std::same_as<std::invoke_result_t<Choice>, MusicLevel> MusicOfScene(Choice choice)
+        : choose_([choice] { return std::optional(choice()); }) {}
+    /// The music of the scene before goes on, and the host is not asked.
+    static MusicOfScene keep() { return MusicOfScene(); }
+
+    std::optional<MusicLevel> now() const { return choose_(); }
+
+private:
+    MusicOfScene() : choose_([] { return std::optional<MusicLevel>(); }) {}
+    std::function<std::optional<MusicLevel>()> choose_;
+};
+
 struct SubLevel {
     std::string scene;
-    int musicLevel = 1;
+    MusicOfScene music;
     std::function<std::unique_ptr<StepScene>(StepRunner&)> build;
     /// Sent just before the scene is built.
     std::vector<std::string> cues = {};
@@ -34,9 +52,19 @@ struct StepPlan {
     std::function<void()> resetScore;
     /// What `$name` stands for in the step's poses.
     std::map<std::string, std::function<std::string()>> looks = {};
-    int cardMusicLevel = 1;
+    MusicLevel cardMusicLevel{1};
     /// Whether the button that starts a scene is heard.
     bool clicksOnStart = false;
+
+    /// Takes what the step shows from the save record, when the step is entered and before its card.
+    std::function<void(GameData&)> initSharedObject = nullptr;
+    /// Puts the step's choices into the save record; see `StepRunner::updateSharedObject`.
+    std::function<void(GameData&)> updateSharedObject = nullptr;
+    /// Sent before each reward screen, while the scene is still up.
+    std::vector<std::string> cuesBeforeReward = {};
+    /// The step that leads into the finale: each scene start clears the host's `climaxDone`, and a replay
+    /// from the finale's reward screen (the host's `level10Replay`) starts its first scene without the card.
+    bool leadsToFinale = false;
 };
 
 /// Runs a story step: its start card, one scene at a time, and the hand-overs to the reward screen.
@@ -53,9 +81,14 @@ public:
     void startLevel() override;
     /// Removes the scene and asks for the task-up or level-up screen.
     void createLevelup();
+    /// Copies the step's choices into the save record, which the host writes with its next save.
+    void updateSharedObject();
+    /// Tears the step down and hands over to the finale.
+    void loadNextModule();
 
     void playEffects(std::string_view cue) { host_.playEffects(cue); }
     Stage& stage() const { return host_.stage(); }
+    Story& story() { return story_; }
     StepState& state() const { return state_; }
     const StepPlan& plan() const { return plan_; }
     /// The full name of a symbol in the step's folder.
@@ -67,6 +100,7 @@ private:
     void removeViews();
 
     Host& host_;
+    Story story_;
     StepState& state_;
     StepPlan plan_;
     Scope scope_;

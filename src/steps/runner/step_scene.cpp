@@ -1,10 +1,16 @@
 #include "steps/runner/step_scene.h"
 
+#include <fmt/core.h>
+
+#include "sound/cue_check.h"
+
 namespace nolie {
 namespace {
 
 bool isHitArea(const Node& node) { return node.name().starts_with("hit"); }
-bool isDragCopy(const Node& node) { return node.name().starts_with('D'); }
+
+/// Where a disarmed hit area waits, off the stage, so that no drop can find it.
+constexpr float kAway = -500;
 
 }  // namespace
 
@@ -16,7 +22,7 @@ StepScene::StepScene(StepRunner& runner, std::string_view layout, ScenePace pace
       kept_(view_->children()),
       hand(clip("hand1")) {
     for (const auto& node : kept_) {
-        if (!isHitArea(*node) && !isDragCopy(*node)) continue;
+        if (!isHitArea(*node)) continue;
         node->ignoreTouch();
         node->setVisible(false);
     }
@@ -33,16 +39,30 @@ void StepScene::init() {
 }
 
 void StepScene::removeListeners() {
+    rhymesEnd();
     endGame_ = true;
+    removed_ = true;
     scope.end();
 }
 
 void StepScene::playEffects(std::string_view cue) {
-    if (!endGame_) runner_.playEffects(cue);
+    if (endGame_) return;
+    if (!isKnownCue(cue)) stage().fault(fmt::format("no sound has the cue \"{}\"", cue));
+    runner_.playEffects(cue);
 }
 
 void StepScene::playEffects(std::initializer_list<std::string_view> cues) {
     for (const std::string_view name : cues) playEffects(name);
+}
+
+void StepScene::rhymesBegin() {
+    rhymesPlaying_ = true;
+    story().setMusicToLow();
+}
+
+void StepScene::rhymesEnd() {
+    if (!std::exchange(rhymesPlaying_, false)) return;
+    story().setMusicToNormal();
 }
 
 Clip& StepScene::add(std::string_view symbol, Point at) {
@@ -55,7 +75,7 @@ Clip& StepScene::add(std::string_view symbol, Point at) {
 
 HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods moods) {
     HintChannel& made =
-        channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience);
+        channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience.count);
     // The bubbles of a scene are instances of one symbol, and each channel answers for its own.
     scope.at(made.bubble().symbol().name, 3, [&made](Clip& shown) {
         if (&shown != &made.bubble()) return;
@@ -63,6 +83,10 @@ HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods m
         made.actHint();
     });
     return made;
+}
+
+GlowBlink& StepScene::glowBlink(GlowLook look) {
+    return blinks_.emplace_back(std::move(look), [this](std::string_view cue) { playEffects(cue); });
 }
 
 StepScene::ClipScript StepScene::script(std::string_view symbol) { return {*this, runner_.symbol(symbol)}; }
@@ -73,7 +97,17 @@ StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
     return *this;
 }
 
+void StepScene::checkHand(const Condition& condition, std::string_view name) {
+    for (const HandFrame frame : condition.handFrames()) {
+        if (hand.pointsAtChild(frame, name)) continue;
+        const std::string over = hand.pointsAt(frame);
+        stage().fault(fmt::format("the hand's frame {} points at \"{}\", but its row answers \"{}\"",
+                                  frame.frame, over.empty() ? "nothing" : over, name));
+    }
+}
+
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {
+    checkHand(condition, name);
     taps_.push_back({std::move(name), std::move(condition), std::move(beat)});
 }
 
@@ -82,13 +116,35 @@ void StepScene::onAnyTap(const std::vector<std::string>& names, const Condition&
     for (const std::string& name : names) onTap(name, condition, beat);
 }
 
-void StepScene::onDrop(std::string copy, std::string_view target, Condition condition, Beat beat) {
-    kept_.push_back(share(child(target)));
-    drops_.push_back({std::move(copy), *kept_.back(), std::move(condition), std::move(beat)});
+void StepScene::onTapWhileCarrying(std::string name, Condition condition, Beat beat) {
+    checkHand(condition, name);
+    tapsWhileCarrying_.push_back({std::move(name), std::move(condition), std::move(beat)});
 }
 
-void StepScene::offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame,
-                          Beat taken) {
+void StepScene::hideCopy(std::string_view copy) {
+    Node& carried = child(copy);
+    if (&carried == dragObject_) return;
+    carried.ignoreTouch();
+    carried.setVisible(false);
+}
+
+void StepScene::onDrop(std::string copy, std::string_view target, Condition condition, Beat beat,
+                       DropTest test) {
+    checkHand(condition, target);
+    hideCopy(copy);
+    kept_.push_back(share(child(target)));
+    drops_.push_back({std::move(copy), *kept_.back(), std::move(condition), std::move(beat), test});
+}
+
+void StepScene::carry(Carry row) {
+    if (!hand.pointsAtChild(row.handFrame, row.to))
+        checkHand(Condition::ofHand(always, row.handFrame), row.to);
+    onTap(row.from, row.when, {[this, row] { pick(row.copy, row.to, row.handFrame); }, row.picked});
+    onDrop(row.copy, row.to, hand.at(row.handFrame), row.dropped, row.test);
+}
+
+void StepScene::offerArea(HintChannel& asker, const std::string& key, const std::string& area,
+                          HandFrame handFrame, Beat taken) {
     asker.whenReady(key, {hand.shows(handFrame), [this, area] { arm(child(area)); }});
     const Beat take = [this, &asker, area] {
         disarm(child(area));
@@ -108,23 +164,52 @@ void StepScene::onRub(std::string_view area, Condition condition, int moves, Bea
     });
 }
 
-void StepScene::onMove(std::function<void(const PointerEvent&)> gesture) {
-    scope.on(PointerAction::Move, *view_, [this, gesture, lastFrame = -1L](const PointerEvent& move) mutable {
-        if (std::exchange(lastFrame, stage().frame()) != stage().frame()) gesture(move);
+void StepScene::onSwipe(std::string_view from, std::string_view to, Condition condition, Beat beat) {
+    onMove(
+        [this, start = share(child(from)), end = share(child(to)), condition, beat,
+         begun = false](const PointerEvent& move) mutable {
+            if (!move.held || !condition.holds()) {
+                begun = false;
+                return;
+            }
+            if (start->bounds().contains(move.at)) begun = true;
+            if (!begun || !end->bounds().contains(move.at)) return;
+            begun = false;
+            beat(*this, *view_);
+        },
+        Presses::counted);
+}
+
+void StepScene::onStir(std::string_view area, Condition condition, Frames frames, Beat beat) {
+    onMove([this, pot = share(child(area)), condition, frames, beat,
+            count = 0](const PointerEvent& move) mutable {
+        if (!move.held || !condition.holds() || !pot->bounds().contains(move.at)) return;
+        if (++count < frames.count) return;
+        count = 0;
+        beat(*this, *view_);
     });
+}
+
+void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses presses) {
+    auto counted = [this, gesture, lastFrame = -1L](const PointerEvent& move) mutable {
+        if (std::exchange(lastFrame, stage().frame()) != stage().frame()) gesture(move);
+    };
+    if (presses == Presses::counted) scope.on(PointerAction::Press, *view_, counted);
+    scope.on(PointerAction::Move, *view_, std::move(counted));
 }
 
 Node& StepScene::pick(std::string_view copy) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
+    picked.ignoreTouch();
     picked.setVisible(true);
     picked.raise();
     scope.drag(picked);
     return picked;
 }
 
-Node& StepScene::pick(std::string_view copy, std::string_view target, int handFrame) {
+Node& StepScene::pick(std::string_view copy, std::string_view target, HandFrame handFrame) {
     arm(child(target));
     hand.show(handFrame);
     return pick(copy);
@@ -134,6 +219,23 @@ void StepScene::removeDragObject() {
     if (!dragObject_) return;
     scope.stopDrag();
     std::exchange(dragObject_, nullptr)->setVisible(false);
+}
+
+void StepScene::arm(Node& area, std::optional<float> x) {
+    if (x) {
+        area.setX(*x);
+    } else if (const auto home = homes_.find(&area); home != homes_.end() && area.x() == kAway) {
+        area.setX(home->second);
+    }
+    area.touchAsWhole();
+    area.setVisible(true);
+}
+
+void StepScene::disarm(Node& area) {
+    if (area.x() != kAway) homes_[&area] = area.x();
+    area.ignoreTouch();
+    area.setVisible(false);
+    area.setX(kAway);
 }
 
 void StepScene::resetHint(HintChannel& asker) {
@@ -151,7 +253,8 @@ void StepScene::lift(HintChannel& asker, Clip& carried) {
 }
 
 void StepScene::happyPause(Clip& laughing, Beat then) {
-    happyPause_.emplace(HappyPause{laughing, laughing.label(), std::move(then), pace_.happyPause});
+    happyPause_.emplace(
+        HappyPause{laughing, std::string(laughing.label()), std::move(then), pace_.happyPause.count});
 }
 
 void StepScene::showLevelUp() { runner_.createLevelup(); }
@@ -162,42 +265,53 @@ void StepScene::switchTo(int subLevel) {
 }
 
 void StepScene::runFrame() {
-    if (++orderWait_ == pace_.firstBeat) decideFirstAction();
+    if (++orderWait_ == pace_.firstBeat.count) decideFirstAction();
     countHappyPause();
     if (endGame_) return;
     onEnter();
     for (HintChannel& each : channels_) each.countBubbleDelay();
     for (HintChannel& each : channels_) each.stopLoopSounds();
     for (HintChannel& each : channels_) each.react();
+    for (GlowBlink& each : blinks_) each.step();
 }
 
 void StepScene::countHappyPause() {
     if (!happyPause_ || --happyPause_->framesLeft > 0) return;
+    if (!happyPause_->laughing.shows(happyPause_->label)) return;  // it goes on until the laugh shows again
     const HappyPause over = *happyPause_;
     happyPause_.reset();
-    if (over.laughing.shows(over.label)) over.then(*this, over.laughing);
+    over.then(*this, over.laughing);
+}
+
+bool StepScene::serveDrop(const PointerEvent& press) {
+    const auto drop = std::ranges::find_if(drops_, [&](const Drop& row) {
+        if (row.copy != dragObject_->name() || !row.condition.holds()) return false;
+        const Rect target = row.target.bounds();
+        return row.test == DropTest::finger ? target.contains(press.at)
+                                            : !target.intersected(dragObject_->bounds()).empty();
+    });
+    if (drop == drops_.end()) return false;
+    if (isHitArea(drop->target)) disarm(drop->target);
+    Node& dropped = *dragObject_;
+    removeDragObject();
+    auto* droppedClip = dynamic_cast<Clip*>(&dropped);
+    drop->beat(*this, droppedClip ? *droppedClip : *view_);
+    return true;
+}
+
+void StepScene::serveTap(const std::vector<Tap>& rows, const PointerEvent& press) {
+    auto* pressedClip = dynamic_cast<Clip*>(&press.target);
+    Clip& pressed = pressedClip ? *pressedClip : *view_;
+    const auto tap = std::ranges::find_if(
+        rows, [&](const Tap& row) { return row.name == press.name() && row.condition.holds(); });
+    if (tap != rows.end()) tap->beat(*this, pressed);
 }
 
 void StepScene::onDown(const PointerEvent& press) {
-    auto* pressedClip = dynamic_cast<Clip*>(&press.target);
-    Clip& pressed = pressedClip ? *pressedClip : *view_;
-
-    if (dragObject_) {
-        const auto drop = std::ranges::find_if(drops_, [&](const Drop& row) {
-            return row.copy == dragObject_->name() && row.condition.holds() &&
-                   row.target.bounds().contains(press.at);
-        });
-        if (drop == drops_.end()) return;
-        if (isHitArea(drop->target)) disarm(drop->target);
-        Node& dropped = *dragObject_;
-        removeDragObject();
-        auto* droppedClip = dynamic_cast<Clip*>(&dropped);
-        drop->beat(*this, droppedClip ? *droppedClip : *view_);
-    }
-    if (dragObject_ || endGame_) return;
-    const auto tap = std::ranges::find_if(
-        taps_, [&](const Tap& row) { return row.name == press.name() && row.condition.holds(); });
-    if (tap != taps_.end()) tap->beat(*this, pressed);
+    if (endGame_) return;
+    // The press that completes a drop goes on to the taps, where the served request no longer holds.
+    if (dragObject_ && !serveDrop(press)) return serveTap(tapsWhileCarrying_, press);
+    if (!dragObject_ && !endGame_) serveTap(taps_, press);
 }
 
 }  // namespace nolie

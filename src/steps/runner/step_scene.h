@@ -2,25 +2,35 @@
 
 #include <deque>
 
+#include "steps/runner/cast.h"
+#include "steps/runner/glow_blink.h"
+#include "steps/runner/hand.h"
 #include "steps/runner/hint_channel.h"
 #include "steps/runner/props.h"
 #include "steps/runner/step_runner.h"
 
 namespace nolie {
 
-/// The counts in which scenes differ, all in frames.
+/// The counts in which scenes differ.
 struct ScenePace {
-    int firstBeat = 5;
-    int patience = 40;
-    int happyPause = 30;
+    Frames firstBeat{5};
+    Frames patience{40};
+    Frames happyPause{30};
 };
+
+/// How a drop finds its target: the finger within the target's box, or the carried thing's box meeting it.
+enum class DropTest { finger, overlap };
 
 /// What every scene of the story is built on. A scene names its children as members, and its
 /// constructor lays out the entry state and fills in the tables: what its clips do at which frames,
 /// and which taps, drops and rubs it answers when. The rest of it is its beats.
 ///
-/// The layout's children whose names begin with "hit" (hit areas) or "D" (drag copies) start hidden and
-/// untouchable. The pointing hand is `hand1`.
+/// The layout's children whose names begin with "hit" (hit areas) start hidden and untouchable, and so do
+/// the drag copies that its drop rows name. The pointing hand is `hand1`.
+///
+/// Mistakes in the tables are faults, which the tests and the automatic player report: a hand frame that
+/// points at something other than what its row answers, a cue that no table knows, and a beat that runs
+/// once the scene has ended.
 class StepScene {
 public:
     StepScene(const StepScene&) = delete;
@@ -30,9 +40,11 @@ public:
     Clip& view() const { return *view_; }
     /// Starts the frame loop and listens to the pointer.
     void init();
-    /// Ends everything that the scene has running.
+    /// Ends everything that the scene has running, rhymes included.
     void removeListeners();
     void playEffects(std::string_view cue);
+    /// It has been removed; a beat of it that runs now is a fault.
+    bool ended() const { return removed_; }
 
 protected:
     /// `layout` is a symbol in the step's folder.
@@ -51,6 +63,14 @@ protected:
     Clip& add(std::string_view symbol, Point at = {});
     /// Channels take their turns in the order in which they were made.
     HintChannel& channel(std::string_view bubble, Clip*& current, Moods moods);
+    HintChannel& channel(const Asker& asker, Clip*& current) {
+        return channel(asker.bubble, current, asker.moods);
+    }
+    /// A blink that the frame loop steps after the waiting reactions; start it when there is a choice.
+    GlowBlink& glowBlink(GlowLook look);
+    /// The host as the story sees it.
+    Story& story() const { return runner_.story(); }
+    StepRunner& runner() const { return runner_; }
 
     // Tables
 
@@ -75,26 +95,58 @@ protected:
     /// A press on the child of that name while nothing is carried. The first row that holds is served.
     void onTap(std::string name, Condition condition, Beat beat);
     void onAnyTap(const std::vector<std::string>& names, const Condition& condition, const Beat& beat);
-    /// A press within the target's bounds while that copy is carried. The copy is put away and, if the
-    /// target is a hit area, it is disarmed; then the beat follows. A miss leaves the copy on the finger.
-    void onDrop(std::string copy, std::string_view target, Condition condition, Beat beat);
+    /// A press on the child of that name while something is carried, when no drop has matched: the
+    /// buttons of a panel that stay live while a brush or a tool is on the finger.
+    void onTapWhileCarrying(std::string name, Condition condition, Beat beat);
+    /// A press on the target while that copy is carried. The copy is put away and, if the target is a hit
+    /// area, it is disarmed; then the beat follows. A miss leaves the copy on the finger.
+    void onDrop(std::string copy, std::string_view target, Condition condition, Beat beat,
+                DropTest test = DropTest::finger);
+
+    /// One thing carried from where it is to where it goes, in the words of the story: a tap on `from`
+    /// puts `copy` on the finger, arms `to` and points the hand at it with `handFrame`; a press there
+    /// puts it down. `picked` follows the pick, and `dropped` the drop.
+    struct Carry {
+        std::string from;
+        Condition when;
+        std::string copy;
+        std::string to;
+        HandFrame handFrame;
+        Beat picked = {};
+        Beat dropped = {};
+        DropTest test = DropTest::finger;
+    };
+    void carry(Carry row);
+
     /// When the bubble for that key is ready, the hit area is armed and the hand points at it. A tap on
     /// it disarms it and hides the hand, and `taken` follows; the bubble stays up.
-    void offerArea(HintChannel& asker, const std::string& key, const std::string& area, int handFrame,
+    void offerArea(HintChannel& asker, const std::string& key, const std::string& area, HandFrame handFrame,
                    Beat taken);
     /// So many moves of the pointer within the hit area, which is then disarmed.
     void onRub(std::string_view area, Condition condition, int moves, Beat beat);
-    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device.
-    void onMove(std::function<void(const PointerEvent&)> gesture);
+    /// A stroke that goes over the first mark and then the second, with the finger down.
+    void onSwipe(std::string_view from, std::string_view to, Condition condition, Beat beat);
+    /// The finger held down and moving within the area for so many frames, as one stirs a pot.
+    void onStir(std::string_view area, Condition condition, Frames frames, Beat beat);
+
+    enum class Presses { ignored, counted };
+    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device. With
+    /// `Presses::counted` a press counts as a move too, for a finger that never slides.
+    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored);
 
     // Beats
 
     /// Puts the drag copy of that name on the finger.
     Node& pick(std::string_view copy);
     /// The same, and arms the hit area and points the hand at it.
-    Node& pick(std::string_view copy, std::string_view target, int handFrame);
+    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame);
     void removeDragObject();
     Node* dragObject() const { return dragObject_; }
+
+    /// Makes a hit area take presses, where it stood before it was disarmed, or at another x.
+    void arm(Node& area, std::optional<float> x = std::nullopt);
+    /// Switches a hit area off, and moves it away so that no drop can match it either.
+    void disarm(Node& area);
 
     /// Serves the channel's request and hides the hand.
     void resetHint(HintChannel& asker);
@@ -102,9 +154,13 @@ protected:
     Beat answer(HintChannel& asker, Clip& actor, std::string label);
     /// Serves the request and takes a character from their place, to be carried.
     void lift(HintChannel& asker, Clip& carried);
-    /// The story goes on with `then` after the happy pause, if the laughing one still shows that label.
+    /// The story goes on with `then` after the happy pause, on the first pass from then on that the
+    /// laughing one shows the label with which the pause began.
     void happyPause(Clip& laughing, Beat then);
     void playEffects(std::initializer_list<std::string_view> cues);
+    /// Nursery rhymes begin, or end; the music is lowered while they play. The scene's end ends them.
+    void rhymesBegin();
+    void rhymesEnd();
     /// Hands over to the task-up screen or, if the step's `levelupDone` is set, the level-up screen.
     void showLevelUp();
     /// Hands over straight to the scene of that sub-level.
@@ -127,10 +183,11 @@ private:
         Node& target;
         Condition condition;
         Beat beat;
+        DropTest test;
     };
     struct HappyPause {
         Clip& laughing;
-        std::string_view label;
+        std::string label;
         Beat then;
         int framesLeft;
     };
@@ -139,18 +196,28 @@ private:
     void runFrame();
     void countHappyPause();
     void onDown(const PointerEvent& press);
+    bool serveDrop(const PointerEvent& press);
+    void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
+    /// A hand frame in the condition has to point at `name`.
+    void checkHand(const Condition& condition, std::string_view name);
+    void hideCopy(std::string_view copy);
 
     StepRunner& runner_;
     ScenePace pace_;
     std::shared_ptr<Clip> view_;
     std::vector<std::shared_ptr<Node>> kept_;
     std::deque<HintChannel> channels_;
+    std::deque<GlowBlink> blinks_;
     std::vector<Tap> taps_;
+    std::vector<Tap> tapsWhileCarrying_;
     std::vector<Drop> drops_;
+    std::map<const Node*, float> homes_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
     int orderWait_ = 0;
     bool endGame_ = false;
+    bool removed_ = false;
+    bool rhymesPlaying_ = false;
 
 protected:
     Hand hand;

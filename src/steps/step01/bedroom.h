@@ -1,7 +1,7 @@
 #pragma once
 
+#include "steps/runner/snow.h"
 #include "steps/runner/step_scene.h"
-#include "steps/step01/snow.h"
 #include "steps/step01/step1.h"
 
 namespace nolie {
@@ -100,9 +100,9 @@ private:
     Clip* currentVudaz = nullptr;
     Clip* currentDidudu = nullptr;
 
-    HintChannel& heroine = channel("bubbleH", currentBaby, fourMoods());
-    HintChannel& vudazHint = channel("bubbleW", currentVudaz, vudazMoods());
-    HintChannel& diduduHint = channel("bubbleG", currentDidudu, diduduMoods());
+    HintChannel& heroine = channel(cast::heroine(), currentBaby);
+    HintChannel& vudazHint = channel(cast::vudaz(), currentVudaz);
+    HintChannel& diduduHint = channel(cast::didudu(), currentDidudu);
 
     Node& comicBook = child("comicBook");
     Node& hShadow = child("hShadow");

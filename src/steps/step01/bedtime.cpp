@@ -13,9 +13,9 @@ void Step1_A::tellBedtime() {
     onTap("nolie1", heroine.asks("fr_keepComicBook"), [this] {
         nolie1.show("normal");
         heroine.reassure();
-        pick("DcomicBook", "hitPlaceKeepComicBook", 15);
+        pick("DcomicBook", "hitPlaceKeepComicBook", HandFrame{15});
     });
-    onDrop("DcomicBook", "hitPlaceKeepComicBook", hand.at(15), [this] {
+    onDrop("DcomicBook", "hitPlaceKeepComicBook", hand.at(HandFrame{15}), [this] {
         resetHint(heroine);
         nolie1.show("normal");
         comicBook.setVisible(true);

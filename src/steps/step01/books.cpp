@@ -14,9 +14,9 @@ void Step1_A::tellTidying() {
     onTap("nolie1", heroine.asks("fr_floor"), [this] {
         hShadow.remove();
         lift(heroine, nolie1);
-        pick("Dnolie", "hitPlaceKeepNolie", 4);
+        pick("Dnolie", "hitPlaceKeepNolie", HandFrame{4});
     });
-    onDrop("Dnolie", "hitPlaceKeepNolie", hand.at(4), [this] {
+    onDrop("Dnolie", "hitPlaceKeepNolie", hand.at(HandFrame{4}), [this] {
         resetHint(heroine);
         putInPlay(nolie2, "lookAround");
     });
@@ -34,20 +34,20 @@ void Step1_A::tellTidying() {
     gatherBook(numberBook, "fr_book2", "normal_book2", "fr_book3");
     gatherBook(novelBook, "fr_book3", "normal_allBook", "fr_shelf");
 
-    heroine.whenReady("fr_shelf", hand.shows(5));
-    onTap("nolie2", heroine.asks("fr_shelf") && hand.at(5), [this] {
+    heroine.whenReady("fr_shelf", hand.shows(HandFrame{5}));
+    onTap("nolie2", heroine.asks("fr_shelf") && hand.at(HandFrame{5}), [this] {
         lift(heroine, nolie2);
-        pick("Dnolie1", "hitPlaceTable", 6);
+        pick("Dnolie1", "hitPlaceTable", HandFrame{6});
     });
-    onDrop("Dnolie1", "hitPlaceTable", hand.at(6), &Step1_A::putNolieOnTable);
+    onDrop("Dnolie1", "hitPlaceTable", hand.at(HandFrame{6}), &Step1_A::putNolieOnTable);
 
     onTap("hitPlaceAllBook", heroine.asks("fr_placeOtherBooks"), [this] {
         disarm(child("hitPlaceAllBook"));
         nolie3.show("normal");  // her hands are empty: the story book is still on the shelf
         heroine.reassure();
-        pick("DotherBooks", "hitPlaceKeepOtherBooks", 19);
+        pick("DotherBooks", "hitPlaceKeepOtherBooks", HandFrame{19});
     });
-    onDrop("DotherBooks", "hitPlaceKeepOtherBooks", hand.at(19), [this] {
+    onDrop("DotherBooks", "hitPlaceKeepOtherBooks", hand.at(HandFrame{19}), [this] {
         resetHint(heroine);
         numberBook.show(1);
         novelBook.show(1);
@@ -72,8 +72,8 @@ void Step1_A::gatherBook(Clip& fallen, const std::string& key, std::string heldA
     onTap(fallen.name(), heroine.asks(key), [this, &fallen, copy] {
         fallen.show("blank");
         pick(copy);
-        hand.show(
-            18);  // under a lifted finger the book stays put, so only the hand tells that it goes to her
+        hand.show(HandFrame{
+            18});  // under a lifted finger the book stays put, so only the hand tells that it goes to her
     });
     onDrop(copy, "nolie2", heroine.asks(key), [this, heldAs, nextKey] {
         resetHint(heroine);
@@ -96,9 +96,9 @@ void Step1_A::tellStoryBook() {
         .at(11, afterPasses(loopCntH, 2, {}, playFrom("ani1")))
         .at(15, stop, &Step1_A::nolieAskForStoryBook);
 
-    heroine.whenReady("fr_storyBook", hand.shows(16));
-    onTap("book2", heroine.asks("fr_storyBook") && hand.at(16), [this] {
-        hand.show(12);
+    heroine.whenReady("fr_storyBook", hand.shows(HandFrame{16}));
+    onTap("book2", heroine.asks("fr_storyBook") && hand.at(HandFrame{16}), [this] {
+        hand.show(HandFrame{12});
         book2.setVisible(false);
         pick("Dbook2");
     });
@@ -126,7 +126,7 @@ void Step1_A::tellStoryBook() {
     onTap("nolie3", heroine.asks("fr_floor2"), [this] {
         lift(heroine, nolie3);
         child("hitPlaceKeepNolie").setX(525.25F);
-        pick("Dnolie2", "hitPlaceKeepNolie", 7);
+        pick("Dnolie2", "hitPlaceKeepNolie", HandFrame{7});
     });
 }
 

@@ -1,6 +1,6 @@
 #include "steps/step01/cap_game.h"
 
-#include "steps/step01/confetti.h"
+#include "steps/runner/confetti.h"
 
 namespace nolie {
 namespace {
@@ -37,8 +37,21 @@ const std::array<Step1_B::Dwarf, 7> Step1_B::kDwarfs{{
 }};
 // clang-format on
 
+/// The seven caps, of which the window shows four and a half.
+const ListLayout kCapList{.symbol = "step01/ScrollMC_Cap_Step1",
+                          .itemPrefix = "hat",
+                          .name = "capList",
+                          .mask = "maskMC",
+                          .panel = "pannel",
+                          .panelShownX = 658.75F,
+                          .guide = "listGuide",
+                          .window = {Axis::Y, 75, 400},
+                          .hidden = {840.8F, -75.8F},
+                          .shownAcross = 600.5F,
+                          .pannedTo = 84.2F};
+
 Step1_B::Step1_B(StepRunner& runner, Step1& state)
-    : StepScene(runner, "Step1_B"), step(state), shake_(kShakeFrames, [this] { return caps_->anyCap(); }) {
+    : StepScene(runner, "Step1_B"), step(state), shake_(kShakeFrames, [this] { return caps_->anyItem(); }) {
     blank(didudu, nolie, clip("balloons"));
     child("balloons").ignoreTouch();
     child("maskMC").ignoreTouch();
@@ -63,7 +76,7 @@ void Step1_B::onEnter() {
 
 void Step1_B::tellMagic() {
     script("DiduduAppearStep2_539").at(2, cue("dwarfAppear")).at(10, stop, &Step1_B::clickOnDidudu);
-    onTap("didudu", hand.at(2), [this] {
+    onTap("didudu", hand.at(HandFrame{2}), [this] {
         hand.hide();
         didudu.ignoreTouch();
         didudu.show("throwMagic");
@@ -81,11 +94,11 @@ void Step1_B::tellMagic() {
 void Step1_B::clickOnDidudu() {
     didudu.show("normal");
     didudu.touchAsWhole();
-    hand.show(2);
+    hand.show(HandFrame{2});
 }
 
 void Step1_B::appearCapPannel() {
-    caps_.emplace(scope, view(), step.SHOW_AUTOPAN, [this] { return dragObject() != nullptr; });
+    caps_.emplace(scope, view(), kCapList, step.SHOW_AUTOPAN, [this] { return dragObject() != nullptr; });
     playEffects("pannelAppear");
     for (const Dwarf& dwarf : kDwarfs) clip(dwarf.slot).clip("char").playFrom(2);
 }
@@ -113,7 +126,9 @@ void Step1_B::tellDwarf(const Dwarf& dwarf) {
 }
 
 void Step1_B::pickCap(const PointerEvent& release) {
-    if (!caps_ || dragObject() || !caps_->take(release)) return;
+    Clip* cap = caps_ && !dragObject() ? caps_->take(release) : nullptr;
+    if (!cap) return;
+    cap->show(2);
     playEffects("stopShake");
     shake_.stop();
     const std::string copy = "D" + release.name();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "steps/runner/attention_shake.h"
+#include "steps/runner/item_list.h"
 #include "steps/runner/step_scene.h"
-#include "steps/step01/cap_list.h"
 #include "steps/step01/step1.h"
 
 namespace nolie {
@@ -40,7 +40,7 @@ private:
     Step1& step;
     Clip& didudu = clip("didudu");
     Clip& nolie = clip("nolie");
-    std::optional<CapList> caps_;
+    std::optional<ItemList> caps_;
     AttentionShake shake_;
     int dropCntr_ = 0;
     /// The passes of each dwarf's laugh, by his slot.

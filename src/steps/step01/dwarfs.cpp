@@ -8,7 +8,7 @@ namespace nolie {
 void Step1_A::tellGreetings() {
     const Beat dwarfsListen = [this] { dwarfsShow("lookAtNolie"); };
 
-    onDrop("Dnolie2", "hitPlaceKeepNolie", hand.at(7), [this] {
+    onDrop("Dnolie2", "hitPlaceKeepNolie", hand.at(HandFrame{7}), [this] {
         resetHint(heroine);
         nolie2.mirror();
         putInPlay(nolie2, "whoAreYou");
@@ -57,7 +57,7 @@ void Step1_A::setCap(Clip& dwarf, std::string& cap, std::string look) {
 }
 
 void Step1_A::tellVudazTrick() {
-    offerArea(vudazHint, "fr_vudazCap", "hitVudazCap", 8, [this] {
+    offerArea(vudazHint, "fr_vudazCap", "hitVudazCap", HandFrame{8}, [this] {
         setCap(vudaz, step.vudazCap, "blank");
         pick("DvudazCap");
     });
@@ -69,12 +69,12 @@ void Step1_A::tellVudazTrick() {
         .at(24, cue("stopMagic"))
         .at(35, stop, &Step1_A::laughNolie);
 
-    offerArea(vudazHint, "fr_giveFlowerToNolie", "hitFlower", 20, [this] {
+    offerArea(vudazHint, "fr_giveFlowerToNolie", "hitFlower", HandFrame{20}, [this] {
         setCap(vudaz, step.vudazCap, "one");
         pick("Dflower");
-        hand.show(18);
+        hand.show(HandFrame{18});
     });
-    onDrop("Dflower", "nolie2", hand.at(18),
+    onDrop("Dflower", "nolie2", hand.at(HandFrame{18}),
            {answer(vudazHint, nolie2, "thanku"), [this] { flowerActivityDone = true; }});
     script("Noliethnku_262")
         .at(3, say("wowThanku"))
@@ -95,7 +95,7 @@ void Step1_A::laughNolie() {
 }
 
 void Step1_A::tellDiduduTrick() {
-    offerArea(diduduHint, "fr_diduduCap", "hitDiduduCap", 9, [this] {
+    offerArea(diduduHint, "fr_diduduCap", "hitDiduduCap", HandFrame{9}, [this] {
         setCap(didudu, step.diduduCap, "blank");
         pick("DdiduduCap");
     });
@@ -114,12 +114,13 @@ void Step1_A::tellDiduduTrick() {
         .at(17, cue("stopMagic"))
         .at(30, stop, &Step1_A::giveDollToNolie);
 
-    offerArea(diduduHint, "fr_giveDollToNolie", "hitDoll", 17, [this] {
+    offerArea(diduduHint, "fr_giveDollToNolie", "hitDoll", HandFrame{17}, [this] {
         setCap(didudu, step.diduduCap, "one");
         pick("Ddoll");
-        hand.show(18);
+        hand.show(HandFrame{18});
     });
-    onDrop("Ddoll", "nolie2", hand.at(18), {answer(diduduHint, nolie2, "soCute"), turns(didudu, "normal")});
+    onDrop("Ddoll", "nolie2", hand.at(HandFrame{18}),
+           {answer(diduduHint, nolie2, "soCute"), turns(didudu, "normal")});
     script("NolieSurprised_cute_264")
         .at(5, say("wowCute"))
         .at(74, [this] { reveal(teddyMC, 1); })

@@ -16,11 +16,11 @@ void Step1_A::tellWayIn() {
         .at(56, say("wantToSee2"))
         .at(156, stop, &Step1_A::vudazAskForBook);
 
-    offerArea(vudazHint, "fr_vudazAskBook", "hitStoryBook", 21, [this] {
+    offerArea(vudazHint, "fr_vudazAskBook", "hitStoryBook", HandFrame{21}, [this] {
         nolie2.show("normal");
-        pick("DstoryBook", "hitPlaceBook", 10);
+        pick("DstoryBook", "hitPlaceBook", HandFrame{10});
     });
-    onDrop("DstoryBook", "hitPlaceBook", hand.at(10), &Step1_A::layBookDown);
+    onDrop("DstoryBook", "hitPlaceBook", hand.at(HandFrame{10}), &Step1_A::layBookDown);
     script("bookAppear_107").at(9, stop, turns(nolie2, "surprised3"), holderTo(2));
     script("NolieSurprised_Step2copy2_226")
         .at(7, cue("surprise"))
@@ -65,7 +65,7 @@ void Step1_A::tellIntoBook() {
     script("NolieSurprised_Step2copy4_228").at(7, cue("surprise")).at(23, stop, &Step1_A::allWannaGoNearBook);
 
     onAnyTap({"nolie2", "didudu", "vudaz"}, diduduHint.asks("fr_clickUs"), &Step1_A::allCharInDrag);
-    onDrop("Dall", "hitPlaceKeepAll", hand.at(11), [this] {
+    onDrop("Dall", "hitPlaceKeepAll", hand.at(HandFrame{11}), [this] {
         hand.hide();
         allCharMC.setVisible(true);
         allCharMC.playFrom(1);
@@ -85,7 +85,7 @@ void Step1_A::allWannaGoNearBook() {
 void Step1_A::allCharInDrag() {
     lift(diduduHint, nolie2);
     blank(didudu, vudaz);
-    pick("Dall", "hitPlaceKeepAll", 11);
+    pick("Dall", "hitPlaceKeepAll", HandFrame{11});
 }
 
 }  // namespace nolie

@@ -9,7 +9,8 @@ namespace {
 StepPlan planOf(Step1& step) {
     return {
         .number = 1,
-        .subLevels = {{"Step1_A", 1, sceneOf<Step1_A>(step)}, {"Step1_B", 2, sceneOf<Step1_B>(step)}},
+        .subLevels = {{"Step1_A", MusicLevel{1}, sceneOf<Step1_A>(step)},
+                      {"Step1_B", MusicLevel{2}, sceneOf<Step1_B>(step)}},
         .resetScore =
             [&step] {
                 const bool stillToPan = step.SHOW_AUTOPAN;

@@ -11,7 +11,7 @@ void Step1_A::tellStorm() {
     script("Mc_wondow_22")
         .at(6, countPass(loopCnt), playFrom(2), onPass(loopCnt, 3, &Step1_A::clickOnWindow),
             onPass(loopCnt, 10, &Step1_A::windowsAutomaticOpen));
-    onTap("windows", heroine.wants("fr_openWindows") && hand.at(2),
+    onTap("windows", heroine.wants("fr_openWindows") && hand.at(HandFrame{2}),
           {&Step1_A::openWindows, cue("stopWindowShake")});
 
     script("crtooon_25").at(5, playFrom(2));
@@ -41,8 +41,8 @@ void Step1_A::tellStorm() {
           {answer(heroine, nolie1, "ohNo"), [this] { blanket.setVisible(false); }});
     script("Nolieohno_92").at(5, say("ahhGoodHeavens")).at(34, stop, &Step1_A::closeWindow);
 
-    heroine.whenReady("fr_closeWindows", {hand.shows(3), [this] { windows.touchAsWhole(); }});
-    onTap("windows", heroine.wants("fr_closeWindows") && hand.at(3), &Step1_A::shutWindows);
+    heroine.whenReady("fr_closeWindows", {hand.shows(HandFrame{3}), [this] { windows.touchAsWhole(); }});
+    onTap("windows", heroine.wants("fr_closeWindows") && hand.at(HandFrame{3}), &Step1_A::shutWindows);
 
     heroine.whenReady("fr_turnOnLight", [this] { lightMC.touchAsWhole(); });
     onTap("lightMC", heroine.asks("fr_turnOnLight"), [this] {
@@ -71,7 +71,7 @@ void Step1_A::windowsTryingToGetOpen() {
 }
 
 void Step1_A::clickOnWindow() {
-    hand.show(2);
+    hand.show(HandFrame{2});
     heroine.nextAction = "fr_openWindows";  // she is asleep, so there is no bubble
     windows.touchAsWhole();
 }

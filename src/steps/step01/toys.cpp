@@ -60,7 +60,10 @@ void Step1_A::lampSurprise() {
 
 void Step1_A::startSnow(bool& kind) {
     kind = true;
-    snow.emplace(child("snowMC"), step, 5, 30);
+    snow.emplace(child("snowMC"),
+                 Snow::Flakes{.symbol = "step01/Snowflake",
+                              .frame = step.isBalloon ? 2 : 1,
+                              .drift = step.isBalloon ? Snow::Drift::rising : Snow::Drift::falling});
     effectCntr = 0;
 }
 

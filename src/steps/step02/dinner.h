@@ -24,8 +24,8 @@ private:
         std::string& juiceItem;
         Point bubbleAt;
         float juicePlaceX;
-        int foodHand;
-        int juiceHand;
+        HandFrame foodHand;
+        HandFrame juiceHand;
     };
 
     // dinner.cpp
@@ -76,9 +76,9 @@ private:
     Clip* currentQueen = &queen;
     Clip* currentMaid = &maid;
 
-    HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& queenHint = channel("bubbleQ", currentQueen, onceOnly("queenTense"));
-    HintChannel& maidHint = channel("bubbleM", currentMaid, onceOnly("maidTense"));
+    HintChannel& kingHint = channel(cast::king(), currentKing);
+    HintChannel& queenHint = channel(cast::queen(), currentQueen);
+    HintChannel& maidHint = channel(cast::maid(), currentMaid);
 
     std::array<Diner, 2> diners{{
         {king1,
@@ -91,8 +91,8 @@ private:
          step.kingJuiceItem,
          {474.1F, 170.2F},
          429.1F,
-         2,
-         6},
+         HandFrame{2},
+         HandFrame{6}},
         {queen,
          queenHint,
          clip("queenFoodPlate"),
@@ -103,8 +103,8 @@ private:
          step.queenJuiceItem,
          {295, 179.1F},
          321.2F,
-         3,
-         7},
+         HandFrame{3},
+         HandFrame{7}},
     }};
 
     /// The spoons and the napkins, which are in use during the meal.

@@ -5,13 +5,13 @@
 namespace nolie {
 
 void Step2_B::tellSurprise() {
-    kingHint.whenReady("fr_queen", hand.shows(4));
+    kingHint.whenReady("fr_queen", hand.shows(HandFrame{4}));
     onTap("king1", kingHint.asks("fr_queen"), [this] {
         lift(kingHint, king1);
         king1.remove();
-        pick("Dking", "hitPlaceKeepKing", 5);
+        pick("Dking", "hitPlaceKeepKing", HandFrame{5});
     });
-    onDrop("Dking", "hitPlaceKeepKing", hand.at(5), [this] {
+    onDrop("Dking", "hitPlaceKeepKing", hand.at(HandFrame{5}), [this] {
         resetHint(kingHint);
         currentKing = &king2;
         reveal(king2, "justAMoment");

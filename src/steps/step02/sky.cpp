@@ -30,7 +30,7 @@ Step2_A::Step2_A(StepRunner& runner, Step2& state) : StepScene(runner, "Step2_A"
     tellLastRide();
 }
 
-void Step2_A::decideFirstAction() { hand.show(2); }
+void Step2_A::decideFirstAction() { hand.show(HandFrame{2}); }
 
 void Step2_A::onEnter() {
     if (walk) walkOn();

@@ -45,7 +45,7 @@ private:
     void nolieShockedDone();
     void vudazAskForClick();
     void rainbowAppeared();
-    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame,
+    void carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, HandFrame handFrame,
                         Beat landed);
     void vudazAskForRainbow();
     void diduduAskForRainbow();
@@ -83,9 +83,9 @@ private:
     Clip* currentVudaz = &vudaz;
     Clip* currentDidudu = &didudu;
 
-    HintChannel& heroine = channel("bubbleH", currentBaby, fourMoods());
-    HintChannel& vudazHint = channel("bubbleW", currentVudaz, vudazMoods());
-    HintChannel& diduduHint = channel("bubbleG", currentDidudu, diduduMoods());
+    HintChannel& heroine = channel(cast::heroine(), currentBaby);
+    HintChannel& vudazHint = channel(cast::vudaz(), currentVudaz);
+    HintChannel& diduduHint = channel(cast::didudu(), currentDidudu);
 
     Clip& bgMC = clip("bgMC");  // a frame for each stretch
     Clip& cloudMC = clip("cloudMC");

@@ -17,9 +17,9 @@ void Step2_A::tellGrowingCloud() {
     // Didudu's bubble stays up while she is carried.
     onTap("nolie11", diduduHint.asks("fr_nolie"), [this] {
         nolie11.remove();
-        pick("Dnolie", "hitPlaceKeepNolie", 6);
+        pick("Dnolie", "hitPlaceKeepNolie", HandFrame{6});
     });
-    onDrop("Dnolie", "hitPlaceKeepNolie", hand.at(6), &Step2_A::putNolieOnCloud);
+    onDrop("Dnolie", "hitPlaceKeepNolie", hand.at(HandFrame{6}), &Step2_A::putNolieOnCloud);
 }
 
 void Step2_A::vudazAskForCloud() {
@@ -76,19 +76,19 @@ void Step2_A::nolieTurnedIntoBaby() {
 void Step2_A::tellLastRide() {
     onTap("baby", vudazHint.asks("fr_baby"), [this] {
         lift(vudazHint, baby);
-        hand.show(8);
+        hand.show(HandFrame{8});
         pick("Dbaby");
         vudaz11.show("handsUp");
     });
-    onDrop("Dbaby", "vudaz11", hand.at(8),
+    onDrop("Dbaby", "vudaz11", hand.at(HandFrame{8}),
            {[this] { loopCntW = 0; }, answer(vudazHint, vudaz11, "normal_baby"), cue("vudazLaugh")});
     script("Vudaznormalfetus_172").at(9, countPass(loopCntW), onPass(loopCntW, 2, &Step2_A::wannaGo));
 
-    onTap("lastCloud", hand.at(7), &Step2_A::rideAway);
+    onTap("lastCloud", hand.at(HandFrame{7}), &Step2_A::rideAway);
 }
 
 void Step2_A::wannaGo() {
-    hand.show(7);
+    hand.show(HandFrame{7});
     lastCloud.touchAsWhole();
     lastCloud.show("awake");
 }

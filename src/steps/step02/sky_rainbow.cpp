@@ -43,13 +43,14 @@ void Step2_A::tellRainbowJumps() {
         return [&current, &onRainbow] { reveal(*(current = &onRainbow), "jump"); };
     };
 
-    carryToRainbow(heroine, nolie1, "Dnolie", 3, jumps(currentBaby, nolie3));
+    carryToRainbow(heroine, nolie1, "Dnolie", HandFrame{3}, jumps(currentBaby, nolie3));
     script("Nolienormalcopy8ghjgh_117").at(2, cue("nolieFall")).at(20, stop, &Step2_A::vudazAskForRainbow);
 
-    carryToRainbow(vudazHint, vudaz, "Dvudaz", 4, {jumps(currentVudaz, vudaz3), cue("jumpExp")});
+    carryToRainbow(vudazHint, vudaz, "Dvudaz", HandFrame{4}, {jumps(currentVudaz, vudaz3), cue("jumpExp")});
     script("Symbol22copy0sdf_204").at(2, cue("fall")).at(17, stop, &Step2_A::diduduAskForRainbow);
 
-    carryToRainbow(diduduHint, didudu, "Ddidudu", 5, {jumps(currentDidudu, didudu3), cue("jumpExp2")});
+    carryToRainbow(diduduHint, didudu, "Ddidudu", HandFrame{5},
+                   {jumps(currentDidudu, didudu3), cue("jumpExp2")});
     script("Didudujump_296").at(2, cue("fall")).at(17, stop, &Step2_A::allJumpDone);
     script("Noliehurry_138").at(3, say("hurray")).at(15, stop, &Step2_A::nolieHurrayDone);
 
@@ -59,15 +60,15 @@ void Step2_A::tellRainbowJumps() {
     });
 }
 
-void Step2_A::carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy, int handFrame,
-                             Beat landed) {
+void Step2_A::carryToRainbow(HintChannel& asker, Clip& traveller, const std::string& copy,
+                             HandFrame handFrame, Beat landed) {
     asker.whenReady("fr_rainbow", hand.shows(handFrame));
     onTap(traveller.name(), asker.asks("fr_rainbow") && hand.at(handFrame), [this, &asker, &traveller, copy] {
         lift(asker, traveller);
         child("hitPlaceRainbow").setX(434.35F);
-        pick(copy, "hitPlaceRainbow", 11);
+        pick(copy, "hitPlaceRainbow", HandFrame{11});
     });
-    onDrop(copy, "hitPlaceRainbow", hand.at(11), {[this] { hand.hide(); }, std::move(landed)});
+    onDrop(copy, "hitPlaceRainbow", hand.at(HandFrame{11}), {[this] { hand.hide(); }, std::move(landed)});
 }
 
 void Step2_A::vudazAskForRainbow() {

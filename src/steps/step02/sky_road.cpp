@@ -6,7 +6,7 @@
 namespace nolie {
 
 void Step2_A::tellArrival() {
-    onTap("cloudMC", hand.at(2), [this] {
+    onTap("cloudMC", hand.at(HandFrame{2}), [this] {
         playEffects("cloudDisappear");
         cloudMC.playFrom(2);
         resetHint(heroine);
@@ -40,23 +40,24 @@ void Step2_A::nolieWowDone() {
 
 void Step2_A::onAppearBar() {
     barMC.touchAsWhole();
-    hand.show(12);
+    hand.show(HandFrame{12});
 }
 
 void Step2_A::tellBarWalk() {
-    onTap("barMC", hand.at(12) || hand.at(13), &Step2_A::startBarWalk);
+    onTap("barMC", hand.at(HandFrame{12}) || hand.at(HandFrame{13}), &Step2_A::startBarWalk);
     script("passingCloud").at(1, stop);
 }
 
 void Step2_A::startBarWalk() {
-    setOff(hand.at(12).holds() ? Walk{8, 395, &Step2_A::restHalfway} : Walk{8, 800, &Step2_A::reachTheGap});
+    setOff(hand.at(HandFrame{12}).holds() ? Walk{8, 395, &Step2_A::restHalfway}
+                                          : Walk{8, 800, &Step2_A::reachTheGap});
     hand.hide();
 }
 
 void Step2_A::restHalfway() {
     allShow("normal");
     nolie1.show("normal_moving");
-    hand.show(13);
+    hand.show(HandFrame{13});
 }
 
 void Step2_A::reachTheGap() {

@@ -9,8 +9,8 @@ namespace {
 StepPlan planOf(Step2& step) {
     return {
         .number = 2,
-        .subLevels = {{"Step2_A", 1, sceneOf<Step2_A>(step)},
-                      {"Step2_B", 2, sceneOf<Step2_B>(step), {"night"}}},
+        .subLevels = {{"Step2_A", MusicLevel{1}, sceneOf<Step2_A>(step)},
+                      {"Step2_B", MusicLevel{2}, sceneOf<Step2_B>(step), {"night"}}},
         .resetScore = [&step] { step = {}; },
         .looks = {{"currentHair", [&step] { return step.currentHair; }},
                   {"vudazCap", [&step] { return step.vudazCap; }},

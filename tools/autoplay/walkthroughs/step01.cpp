@@ -28,34 +28,11 @@ Walkthrough bedroom() {
         .carrying = {{"DvudazCap", dropOn("vudaz")}, {"DdiduduCap", dropOn("didudu")}}};
 }
 
-/// Taps a cap that the window shows whole, or else flicks the list towards one.
-void chooseCap(Player& player) {
-    const Node* list = player.scene().find("mc.ScrollMC_Cap_Step1");
-    if (!list) return;
-    const Rect window = player.scene().child("maskMC").bounds();
-    std::vector<Node*> inView;
-    float flick = 0;
-    for (const auto& item : list->children()) {
-        const auto* cap = dynamic_cast<const Clip*>(item.get());
-        if (!cap || cap->frame() != 1) continue;
-        const Rect box = cap->bounds();
-        if (box.right() > window.right()) return;  // the list is sliding in
-        if (box.y >= window.y && box.bottom() <= window.bottom()) inView.push_back(item.get());
-        flick = box.y < window.y ? 90 : -90;
-    }
-    if (!inView.empty()) {
-        player.tap(*player.random().pick(inView));
-    } else if (flick != 0) {
-        player.finger().stroke(window.centre(), window.centre() + Point{0, flick}, 5);
-        player.finger().wait(20);
-    }
-}
-
 }  // namespace
 
-void addStep01(Walkthroughs& all) {
+void step01Walkthroughs(Walkthroughs& all) {
     all["Step1_A"] = bedroom();
-    all["Step1_B"] = {.hints = {}, .otherwise = chooseCap};
+    all["Step1_B"] = {.hints = {}, .otherwise = chooseFromList("capList")};
 }
 
 }  // namespace nolie

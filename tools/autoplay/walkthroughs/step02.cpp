@@ -31,7 +31,7 @@ Walkthrough dinner() {
 
 }  // namespace
 
-void addStep02(Walkthroughs& all) {
+void step02Walkthroughs(Walkthroughs& all) {
     all["Step2_A"] = sky();
     all["Step2_B"] = dinner();
 }

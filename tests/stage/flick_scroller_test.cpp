@@ -1,4 +1,4 @@
-#include "steps/runner/flick_scroller.h"
+#include "stage/flick_scroller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "steps/step01/snow.h"
+#include "steps/runner/snow.h"
 
 namespace nolie {
 
-Snow::Snow(Node& layer, const Step1& step, int speed, int flakesNumber)
-    : step_(step), scope_(layer.stage()), view_(layer.stage().make<Node>()) {
+Snow::Snow(Node& layer, Flakes flakes)
+    : drift_(flakes.drift), scope_(layer.stage()), view_(layer.stage().make<Node>()) {
     Random& random = layer.stage().random();
-    for (int made = 0; made < flakesNumber; ++made) {
-        const auto clip = layer.stage().build("step01/Snowflake");
-        const float vel = random.fraction() * static_cast<float>(speed) + 3.5F;
+    for (int made = 0; made < flakes.count; ++made) {
+        const auto clip = layer.stage().build(flakes.symbol);
+        const float vel = random.fraction() * static_cast<float>(flakes.speed) + 3.5F;
         const float xSpeed = random.coin() ? 0.5F : -0.5F;
         clip->setScale(random.fraction() + 0.3F);
         clip->setPosition({random.fraction() * kStage.width, random.fraction() * kStage.height});
-        clip->show(step.isBalloon ? 2 : 1);
+        clip->show(flakes.frame);
         view_->add(clip);
         flakesVector_.push_back({Glide(scope_, *clip), vel, xSpeed});
     }
@@ -28,14 +28,14 @@ Snow::Snow(Node& layer, const Step1& step, int speed, int flakesNumber)
 }
 
 void Snow::fall(Flake& flake) {
-    flake.place.step({flake.xSpeed, step_.isHeart ? flake.vel : step_.isBalloon ? -flake.vel : 0});
+    const bool falling = drift_ == Drift::falling;
+    flake.place.step({flake.xSpeed, falling ? flake.vel : -flake.vel});
 
     const float y = flake.place.at().y;
-    const bool gone = step_.isHeart ? y > 900 : step_.isBalloon && y < -50;
-    if (!gone) return;
+    if (falling ? y <= 900 : y >= -50) return;
     const float height = flake.place.node().bounds().height;
     flake.place.jumpTo(
-        {scope_.stage().random().fraction() * 820, step_.isHeart ? -height : kStage.height + height});
+        {scope_.stage().random().fraction() * 820, falling ? -height : kStage.height + height});
 }
 
 }  // namespace nolie

@@ -1,4 +1,4 @@
-#include "steps/step01/confetti.h"
+#include "steps/runner/confetti.h"
 
 namespace nolie {
 namespace {

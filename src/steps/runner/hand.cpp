@@ -1,0 +1,41 @@
+#include "steps/runner/hand.h"
+
+#include "stage/stage.h"
+
+namespace nolie {
+namespace {
+
+/// The first `over=` in the symbol or in what it shows.
+std::string overIn(const SymbolTable& table, const Timeline& timeline, std::optional<int> frame) {
+    for (const Layer& layer : timeline.layers) {
+        if (frame && (*frame < layer.first || *frame > layer.last)) continue;
+        if (!layer.over.empty()) return layer.over;
+        const auto* inner = std::get_if<Timeline>(&table.symbols.at(layer.symbol).body);
+        if (!inner) continue;
+        if (std::string found = overIn(table, *inner, std::nullopt); !found.empty()) return found;
+    }
+    return "";
+}
+
+}  // namespace
+
+Condition Hand::at(HandFrame frame) const {
+    return Condition::ofHand([this, frame] { return clip_.frame() == frame.frame; }, frame);
+}
+
+std::string Hand::pointsAt(HandFrame frame) const {
+    const auto* timeline = std::get_if<Timeline>(&clip_.symbol().body);
+    if (!timeline) return "";
+    return overIn(clip_.stage().library().table(), *timeline, frame.frame);
+}
+
+bool Hand::pointsAtChild(HandFrame frame, std::string_view name) const {
+    const Node* scene = clip_.parent();
+    const std::string over = pointsAt(frame);
+    if (!scene || over.empty()) return false;
+    const Node* pointed = scene->find(over);
+    const Node* named = scene->find(name);
+    return pointed && named && (pointed->isWithin(*named) || named->isWithin(*pointed));
+}
+
+}  // namespace nolie

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "steps/runner/beat.h"
+
+namespace nolie {
+
+/// The pointing hand, `hand1`. Its first frame is empty, and each other one points at one place: the
+/// thing that its `over=` names.
+class Hand {
+public:
+    explicit Hand(Clip& clip) : clip_(clip) { clip_.ignoreTouch(); }
+
+    void show(HandFrame frame) { clip_.show(frame.frame); }
+    /// A frame by its label, where the hand's frames are labelled.
+    void show(std::string_view label) { clip_.show(label); }
+    void hide() { clip_.show(1); }
+    bool shown() const { return clip_.frame() != 1; }
+    Condition at(HandFrame frame) const;
+    /// For tables: `heroine.whenReady("fr_shelf", hand.shows(HandFrame{5}))`.
+    Beat shows(HandFrame frame) {
+        return [this, frame] { show(frame); };
+    }
+
+    /// The path of what that frame points at, or nothing if it points at nothing.
+    std::string pointsAt(HandFrame frame) const;
+    /// Whether that frame points at the child `name` of the scene, or at something within it or around it.
+    bool pointsAtChild(HandFrame frame, std::string_view name) const;
+
+private:
+    Clip& clip_;
+};
+
+}  // namespace nolie

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "stage/flick_scroller.h"
+
+namespace nolie {
+
+/// Where a scrolling list of things to choose lies, and how it comes in. Every list of the story is one:
+/// the caps, the wardrobes, the pots and the colours.
+struct ListLayout {
+    /// The layout that holds the items, in the step's folder or another ("step01/ScrollMC_Cap_Step1").
+    std::string symbol;
+    /// Its children whose names begin so are the items.
+    std::string itemPrefix;
+    /// The container's name in the scene, by which the automatic player finds the list.
+    std::string name = "itemList";
+    /// The scene's child that clips the list to its window.
+    std::string mask;
+    /// A panel behind the list that slides in with it, and its place when in; none if empty.
+    std::string panel = {};
+    float panelShownX = 0;
+    /// The scene's child with the parts `moreAbove`, `moreBelow` and the clip `gesture` (frames "tap",
+    /// "up", "down", "blank"), which show where the window hides items and how to take one; none if empty.
+    std::string guide = {};
+    FlickScroller::Window window;
+    /// The container's place before it slides in, and where it goes.
+    Point hidden;
+    float shownAcross;
+    /// Where the first pan of a run takes it along the list, once it is in.
+    float pannedTo;
+    float panSeconds = 2;
+    /// Fewer moves than these between press and release make a tap on an item, not a scroll.
+    int movesOfAScroll = 3;
+};
+
+/// A list that slides into the scene, pans once in a run, and then follows the finger and can be thrown.
+/// It refuses the finger while it slides, before its first pan of the run has ended, and while `locked`.
+class ItemList {
+public:
+    ItemList(
+        Scope& scope, Clip& scene, ListLayout layout, bool& firstPan,
+        std::function<bool()> locked = [] { return false; });
+
+    /// The item that the release ends a tap on, taken out of those that are left; or null. A taken item
+    /// takes no more presses.
+    Clip* take(const PointerEvent& release);
+    /// One of the items that are left, or null.
+    Node* anyItem() const;
+    const std::vector<Clip*>& items() const { return items_; }
+    /// The item of that name, taken or not; null if the list has none.
+    Clip* item(std::string_view name) const;
+    /// Puts a taken item back among those that are left.
+    void giveBack(Clip& item);
+    /// Arrows show where the window hides items. A hand shows how to take the first one, and how to
+    /// scroll when the window hides all that are left.
+    void showTheWay();
+    void slideOut();
+    bool sliding() const { return sliding_; }
+
+private:
+    Scope& scope_;
+    Clip& scene_;
+    ListLayout layout_;
+    std::function<bool()> locked_;
+    std::shared_ptr<Node> container_;
+    std::vector<Clip*> all_;
+    std::vector<Clip*> items_;
+    bool sliding_ = true;
+    bool untouched_ = true;
+    FlickScroller scroller_;
+};
+
+}  // namespace nolie
