@@ -15,8 +15,8 @@ Step3_B::Step3_B(StepRunner& runner, Step3& state) : StepScene(runner, "Step3_B"
 void Step3_B::setScreen() {
     blank(cribMC, didudu, king1, king2, king3);
     for (Clip* picker : {&lampMC, &stickerMC, &speakerMC}) picker->setVisible(false);
-    for (Node* still : {static_cast<Node*>(&sparkleMC), static_cast<Node*>(&mirrorBubble)})
-        still->ignoreTouch();
+    // The knock lies over the door, and lets the door's tap through.
+    for (Clip* still : {&sparkleMC, &mirrorBubble, &knockMC}) still->ignoreTouch();
     child("Dhanky").setVisible(false);
     didudu.setVisible(true);
     if (!kingsVisit) return;

@@ -4,9 +4,8 @@
 #include "steps/step03/royal_bedroom.h"
 
 namespace nolie {
-namespace {
 
-StepPlan planOf(Step3& step) {
+StepPlan step3Plan(Step3& step) {
     StepPlan plan{
         .number = 3,
         .subLevels = {{"Step3_A", MusicLevel{1}, sceneOf<Step3_A>(step)},
@@ -35,8 +34,6 @@ StepPlan planOf(Step3& step) {
     return plan;
 }
 
-}  // namespace
-
-ScreenModule step03Module() { return stepModule(planOf); }
+ScreenModule step03Module() { return stepModule(step3Plan); }
 
 }  // namespace nolie

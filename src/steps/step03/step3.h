@@ -17,6 +17,9 @@ struct Step3 : StepState {
     GameData* record = nullptr;
 };
 
+/// The step's scenes, its reset and how it takes the save record.
+StepPlan step3Plan(Step3& step);
+
 ScreenModule step03Module();
 
 }  // namespace nolie
