@@ -261,6 +261,10 @@ void StepScene::happyPause(Clip& laughing, Beat then, Frames atLeast) {
     happyPause_.emplace(HappyPause{laughing, std::string(laughing.label()), std::move(then), atLeast.count});
 }
 
+void StepScene::after(Seconds wait, Beat beat) {
+    scope.after(wait.value, [this, beat = std::move(beat)] { beat(*this, *view_); });
+}
+
 void StepScene::showLevelUp() { runner_.createLevelup(); }
 
 void StepScene::switchTo(int subLevel) {

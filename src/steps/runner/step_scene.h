@@ -169,6 +169,8 @@ protected:
     void rhymesEnd();
     /// Hands over to the task-up screen or, if the step's `levelupDone` is set, the level-up screen.
     void showLevelUp();
+    /// The beat follows after that time, if the scene is still there.
+    void after(Seconds wait, Beat beat);
     /// Hands over straight to the scene of that sub-level.
     void switchTo(int subLevel);
 
