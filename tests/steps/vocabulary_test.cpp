@@ -238,6 +238,20 @@ TEST_F(Probing, AMoodRungMayChooseItsNextLabelAndAVoiceMaySpareExactLabels) {
     EXPECT_THAT(rig.cues, Contains("stopClap"));
 }
 
+TEST_F(Probing, ANewColourFadesInOverTheOneBefore) {
+    Probe& probe = begin();
+    Clip& before = probe.clip("nolie2");
+    FadingLayer lipstick(probe.nolie1, before);
+    lipstick.begin("tense", "watch");
+    EXPECT_TRUE(before.shows("tense") && before.visible());
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_FLOAT_EQ(lipstick.opacity(), 0);
+    lipstick.setOpacity(0.4F);
+    EXPECT_FLOAT_EQ(probe.nolie1.alpha(), 0.4F);
+    lipstick.setOpacity(3);
+    EXPECT_FLOAT_EQ(lipstick.opacity(), 1);
+}
+
 TEST(GlowBlink, SwellsAndFadesInItsPeriodWithItsCues) {
     SceneRig rig;
     const auto clip = rig.stage().make<Node>();
