@@ -115,6 +115,36 @@ TEST_F(NurseryTest, AResetPutsTheFirstChoiceBackAndLowersDone) {
     EXPECT_EQ(std::ranges::count(rig.cues, "click"), clicks) << "nothing was left to reset";
 }
 
+TEST_F(NurseryTest, TheMirrorComesCleanUnderTheClothOnlyWhereItIsRubbed) {
+    startVisit(false);
+    ASSERT_TRUE(runUntil([this] { return clip("bubbleG").shows("canAct"); }));
+    rig.tap("didudu");
+    ASSERT_TRUE(runUntil([this] { return clip("pannel").shows("mainStuffs"); }));
+    choose("wall", "wall2");
+    rig.tap("pannel.btnClose");
+    choose("carpet", "carpet5");
+    ASSERT_TRUE(runUntil([this] { return rig.scene().child("btnDone1").y() == 430; }));
+    rig.tap("btnDone1");
+    ASSERT_TRUE(runUntil([this] { return clip("clothHand").shows("act"); }));
+    rig.tap("clothHand.hitHanky");
+
+    Clip& dust = clip("mirror.dust");
+    const Rect glass = dust.bounds();
+    rig.stroke({glass.x - 60, glass.centre().y}, {glass.x - 20, glass.centre().y}, 20);
+    EXPECT_EQ(dust.frame(), 1) << "rubbing beside the mirror cleaned it";
+    rig.tap("btnDone1");
+    EXPECT_TRUE(clip("Dhanky").visible()) << "the cloth was put down";
+
+    rig.stroke(glass.centre() - Point{20, 0}, glass.centre() + Point{20, 0}, 7);
+    EXPECT_EQ(dust.frame(), 2);
+    for (int wipe = 0; wipe < 20 && !dust.shows("end"); ++wipe)
+        rig.stroke(glass.centre() - Point{20, 0}, glass.centre() + Point{20, 0}, 7);
+    EXPECT_TRUE(dust.shows("end"));
+    EXPECT_FALSE(clip("Dhanky").visible());
+    EXPECT_EQ(clip("Dhanky").frame(), 2) << "the cloth stayed clean";
+    EXPECT_TRUE(runUntil([this] { return clip("didudu").shows("appearWithFreshener"); }, 40));
+}
+
 TEST_F(NurseryTest, TheKingWaitsAtTheDoorWithoutWalkingIntoHisNextPose) {
     startVisit(true);
     Clip& king = clip("king2");
