@@ -40,6 +40,17 @@ protected:
         rig.tap(fmt::format("pannel.{}", category));
         rig.tap(fmt::format("pannel.{}", item));
     }
+    /// Didudu's visit up to the first Done, risen.
+    void chooseWallAndCarpet(std::string_view wall, std::string_view carpet) {
+        startVisit(false);
+        ASSERT_TRUE(runUntil([this] { return clip("bubbleG").shows("canAct"); }));
+        rig.tap("didudu");
+        ASSERT_TRUE(runUntil([this] { return clip("pannel").shows("mainStuffs"); }));
+        choose("wall", wall);
+        rig.tap("pannel.btnClose");
+        choose("carpet", carpet);
+        ASSERT_TRUE(runUntil([this] { return rig.scene().child("btnDone1").y() == 430; }));
+    }
     void waitForKing() {
         ASSERT_TRUE(runUntil([this] { return clip("king3").shows("normal"); }));
     }
@@ -96,16 +107,7 @@ TEST_F(NurseryTest, TheBrushPaintsOnlyOnTheKingAndTheNewColourWaitsForItsStroke)
 }
 
 TEST_F(NurseryTest, AResetPutsTheFirstChoiceBackAndLowersDone) {
-    startVisit(false);
-    ASSERT_TRUE(runUntil([this] { return clip("bubbleG").shows("canAct"); }));
-    rig.tap("didudu");
-    ASSERT_TRUE(runUntil([this] { return clip("pannel").shows("mainStuffs"); }));
-    choose("wall", "wall4");
-    rig.tap("pannel.btnClose");
-    choose("carpet", "carpet2");
-    stage.runFrames(20);
-    EXPECT_FLOAT_EQ(rig.scene().child("btnDone1").y(), 430);
-
+    chooseWallAndCarpet("wall4", "carpet2");
     rig.tap("pannel.btnReset");
     EXPECT_EQ(rig.gameData().currentCarpet_template, "carpet1");
     EXPECT_EQ(rig.gameData().currentWall_template, "wall4");
@@ -116,14 +118,7 @@ TEST_F(NurseryTest, AResetPutsTheFirstChoiceBackAndLowersDone) {
 }
 
 TEST_F(NurseryTest, TheMirrorComesCleanUnderTheClothOnlyWhereItIsRubbed) {
-    startVisit(false);
-    ASSERT_TRUE(runUntil([this] { return clip("bubbleG").shows("canAct"); }));
-    rig.tap("didudu");
-    ASSERT_TRUE(runUntil([this] { return clip("pannel").shows("mainStuffs"); }));
-    choose("wall", "wall2");
-    rig.tap("pannel.btnClose");
-    choose("carpet", "carpet5");
-    ASSERT_TRUE(runUntil([this] { return rig.scene().child("btnDone1").y() == 430; }));
+    chooseWallAndCarpet("wall2", "carpet5");
     rig.tap("btnDone1");
     ASSERT_TRUE(runUntil([this] { return clip("clothHand").shows("act"); }));
     rig.tap("clothHand.hitHanky");
