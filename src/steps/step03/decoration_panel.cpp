@@ -131,7 +131,7 @@ void Step3_B::firstSteps(const NurseryCategory& category, const std::string& ite
         wearItem(blanket, name, item);
         blanket.setAlpha(1);
     } else if (name != "crib") {
-        Clip& picker = name == "sticker" ? stickerMC : name == "lamp" ? lampMC : speakerMC;
+        Clip& picker = roomPicker(name);
         const Point at = name == "sticker" ? Point{404, 152}
                          : name == "lamp"  ? Point{404, 64}
                                            : Point{712, 160};
@@ -166,10 +166,7 @@ void Step3_B::lastSteps(const NurseryCategory& category) {
         panelTakesTaps(false);
         return;
     }
-    (name == "pillow"    ? pillowDone
-     : name == "sticker" ? stickerDone
-     : name == "lamp"    ? lampDone
-                         : speakerDone) = true;
+    doneFlag(name) = true;
     appearDoneBtn();
 }
 
@@ -206,11 +203,7 @@ void Step3_B::closePage() {
     pannel.show(first ? "mainStuffs" : "mainStuffs2");
     for (const std::string_view name : first ? kFirstVisitCategories : kKingsVisitCategories) {
         const NurseryCategory& category = nurseryCategory(name);
-        const std::string_view untouched = name == "wall"     ? "wall1"
-                                           : name == "carpet" ? "carpet1"
-                                           : name == "crib"   ? "crib1"
-                                                              : "blank";
-        if (nursery.*category.choice != untouched) pannel.clip(name).show(2);
+        if (nursery.*category.choice != category.resetTo) pannel.clip(name).show(2);
     }
 }
 
@@ -249,11 +242,27 @@ void Step3_B::resetPage() {
         cribMC.child("toy1MC").setAlpha(0);
         return cribMC.clip("part2MC").child("toy").setAlpha(0);
     }
-    Clip& picker = name == "sticker" ? stickerMC : name == "lamp" ? lampMC : speakerMC;
-    (name == "sticker" ? stickerDone : name == "lamp" ? lampDone : speakerDone) = false;
+    Clip& picker = roomPicker(name);
+    doneFlag(name) = false;
     cribMC.child(std::string(name) + "1MC").setAlpha(0);
     wearItem(picker, name, "blank");
     if (name != "speaker") picker.setVisible(false);
+}
+
+bool& Step3_B::doneFlag(std::string_view category) {
+    if (category == "bed") return bedDone;
+    if (category == "toy") return toyDone;
+    if (category == "pillow") return pillowDone;
+    if (category == "crib") return cribDone;
+    if (category == "sticker") return stickerDone;
+    if (category == "lamp") return lampDone;
+    return speakerDone;
+}
+
+Clip& Step3_B::roomPicker(std::string_view category) {
+    if (category == "sticker") return stickerMC;
+    if (category == "lamp") return lampMC;
+    return speakerMC;
 }
 
 void Step3_B::appearDoneBtn() {

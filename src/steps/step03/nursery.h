@@ -49,6 +49,9 @@ private:
     void kingActionDone();
     void closePage();
     void resetPage();
+    bool& doneFlag(std::string_view category);
+    /// The sticker, the lamp or the speaker of the room.
+    Clip& roomPicker(std::string_view category);
     void appearDoneBtn();
     void checkDone1();
     void raise(Node& button);
