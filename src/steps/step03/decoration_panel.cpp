@@ -64,7 +64,7 @@ void Step3_B::tellPanel() {
     onTap("btnDone1", always, [this] {
         playEffects("click");
         btnDone1.setY(1000);
-        firstSession = false;
+        firstRound = false;
         panelTakesTaps(false);
         pannel.playFrom("goOut");
     });
@@ -212,7 +212,7 @@ void Step3_B::resetPage() {
     btnDone.setY(526.45F);
     const std::string_view name = page();
     const bool first = isFirstVisitCategory(name);
-    if (!(first ? firstSession : secondSession) ||
+    if (!(first ? firstRound : secondRound) ||
         !std::ranges::count(kNurseryCategories, name, &NurseryCategory::name))
         return;
     const NurseryCategory& category = nurseryCategory(name);

@@ -93,8 +93,8 @@ private:
     GlowBlink& glow = glowBlink(GlowLook::green(Frames{20}, 0.9F, {"stopHighlight", "highlight"}));
 
     // The panel's state, new in each visit
-    bool firstSession = !kingsVisit;
-    bool secondSession = kingsVisit;
+    bool firstRound = !kingsVisit;  // the walls and the carpet, until their Done
+    bool secondRound = kingsVisit;  // the crib and the room's small things
     bool bedDone = false;
     bool toyDone = false;
     bool pillowDone = false;
