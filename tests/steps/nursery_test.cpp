@@ -140,6 +140,33 @@ TEST_F(NurseryTest, TheMirrorComesCleanUnderTheClothOnlyWhereItIsRubbed) {
     EXPECT_TRUE(runUntil([this] { return clip("didudu").shows("appearWithFreshener"); }, 40));
 }
 
+TEST_F(NurseryTest, DonePressedWhileTheKingWorksWaitsForHimToFinish) {
+    bringKingToCrib();
+    for (const auto& [category, item] :
+         std::vector<std::pair<const char*, const char*>>{{"bed", "bed2"},
+                                                          {"toy", "toy3"},
+                                                          {"pillow", "pillow2"},
+                                                          {"sticker", "sticker4"},
+                                                          {"lamp", "lamp5"},
+                                                          {"speaker", "speaker1"},
+                                                          {"crib", "crib3"}}) {
+        choose(category, item);
+        if (std::string_view(category) == "crib") rig.tap("king3");
+        stage.runFrames(2);
+        waitForKing();
+        rig.tap("pannel.btnClose");
+    }
+    ASSERT_TRUE(runUntil([this] { return rig.scene().child("btnDone").y() == 430; }));
+
+    choose("bed", "bed5");  // a change of mind, after all is chosen
+    ASSERT_TRUE(clip("king3").shows("bed"));
+    rig.tap("btnDone");
+    stage.runFrames(10);
+    EXPECT_TRUE(clip("king3").shows("bed")) << "he stopped putting the bed in";
+    EXPECT_TRUE(runUntil([this] { return clip("king3").shows("lookOverall"); }, 40));
+    EXPECT_TRUE(runUntil([this] { return std::ranges::count(rig.cues, "eagerlyWaiting") == 1; }));
+}
+
 TEST_F(NurseryTest, TheKingWaitsAtTheDoorWithoutWalkingIntoHisNextPose) {
     startVisit(true);
     Clip& king = clip("king2");
