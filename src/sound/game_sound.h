@@ -72,6 +72,8 @@ public:
     void setMusicToLow();
     void setMusicToNormal();
 
+    bool rhymesPlaying() const { return isRymesPlaying_; }
+
     /// The king's lullaby is over.
     void stopKingLori();
 

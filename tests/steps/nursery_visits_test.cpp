@@ -55,9 +55,9 @@ TEST(NurseryFromStep3Test, ANewStartKeepsTheNurseryAndForgetsTheChanging) {
     EXPECT_FALSE(step.taskup1Done);
 }
 
-class NurseryTest : public testing::Test {
+class NurseryVisitsTest : public testing::Test {
 protected:
-    ~NurseryTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+    ~NurseryVisitsTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 
     void start() { rig.start(step, planOfStep5(step)); }
     Clip& clip(std::string_view path) { return rig.scene().clip(path); }
@@ -111,7 +111,7 @@ protected:
     Stage& stage = rig.stage();
 };
 
-TEST_F(NurseryTest, TheQueenWithTheBabyWaitsInTheTenseFormOfHerPose) {
+TEST_F(NurseryVisitsTest, TheQueenWithTheBabyWaitsInTheTenseFormOfHerPose) {
     start();
     answer("doorMC");
     stage.runFrames(60);
@@ -121,7 +121,7 @@ TEST_F(NurseryTest, TheQueenWithTheBabyWaitsInTheTenseFormOfHerPose) {
 }
 
 // While the lamp's activity waits, the speaker plays nothing, and the lamp still answers.
-TEST_F(NurseryTest, TheSpeakerDoesNotTakeTheLampsTurn) {
+TEST_F(NurseryVisitsTest, TheSpeakerDoesNotTakeTheLampsTurn) {
     start();
     bringBabyIn();
     activitiesUntil("fr_lamp");
@@ -133,7 +133,7 @@ TEST_F(NurseryTest, TheSpeakerDoesNotTakeTheLampsTurn) {
     EXPECT_TRUE(sent("moon"));
 }
 
-TEST_F(NurseryTest, ALampTapDuringAnEffectAddsNoSecondOne) {
+TEST_F(NurseryVisitsTest, ALampTapDuringAnEffectAddsNoSecondOne) {
     start();
     stage.runFrames(10);
     const std::size_t before = rig.scene().children().size();
@@ -143,7 +143,7 @@ TEST_F(NurseryTest, ALampTapDuringAnEffectAddsNoSecondOne) {
     EXPECT_EQ(std::ranges::count(rig.cues, "moon"), 2);
 }
 
-TEST_F(NurseryTest, OnceDoneIsPressedTheMatsTakeNoTaps) {
+TEST_F(NurseryVisitsTest, OnceDoneIsPressedTheMatsTakeNoTaps) {
     layFirstMat();
     ASSERT_TRUE(child("crib.matts").visible());
     rig.tap("btnDone");
@@ -154,7 +154,7 @@ TEST_F(NurseryTest, OnceDoneIsPressedTheMatsTakeNoTaps) {
     EXPECT_EQ(step.currentMat, "mat2");
 }
 
-TEST_F(NurseryTest, TheLastMatLaidIsTheOneOnTheTable) {
+TEST_F(NurseryVisitsTest, TheLastMatLaidIsTheOneOnTheTable) {
     layFirstMat();
     answer("matPannel.mat4", 10);
     rig.tap("crib");
@@ -165,7 +165,7 @@ TEST_F(NurseryTest, TheLastMatLaidIsTheOneOnTheTable) {
 }
 
 // A finger that comes straight down on the bin, without sliding over it first, still throws.
-TEST_F(NurseryTest, ATapOnTheBinOpensItAndThrows) {
+TEST_F(NurseryVisitsTest, ATapOnTheBinOpensItAndThrows) {
     layFirstMat();
     rig.tap("btnDone");
     answer("hitPlacePickBaby");

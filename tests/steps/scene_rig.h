@@ -18,6 +18,12 @@ public:
         stage_.root().add(share(runner_->view()));
         runner_->startLevel();
     }
+    /// Enters the step as the host does: its set-up, then its card or, if it starts without, its scene.
+    void enter(StepState& state, StepPlan plan) {
+        runner_.emplace(*this, state, std::move(plan));
+        stage_.root().add(share(runner_->view()));
+        runner_->Main();
+    }
     Node& scene() const { return *runner_->view().children().back(); }
     StepRunner& runner() { return *runner_; }
 
@@ -36,20 +42,21 @@ public:
     }
 
     std::vector<std::string> cues;
+    std::vector<std::string> screensRequested;
     bool paused = false;
     /// The music that the runner and the scenes asked for, and the rule's volume now.
     std::vector<MusicLevel> musicLevels;
 
     Stage& stage() override { return stage_; }
     GameData& gameData() override { return gameData_; }
+    GameSound& sound() override { return sound_; }
     void playEffects(std::string_view cue) override { cues.emplace_back(cue); }
 
 private:
-    GameSound& sound() override { return sound_; }
     URLHandler& links() override { throw std::logic_error("scenes have no links"); }
     HostState GameState() const override { return paused ? HostState::pause : HostState::play; }
     OsType osType() const override { return OsType::android; }
-    void loadRequiredGame(std::string_view) override {}
+    void loadRequiredGame(std::string_view screen) override { screensRequested.emplace_back(screen); }
     bool hasScreen(std::string_view) const override { return true; }
     void decideMusic() override { musicLevels.push_back(currentLevel_Game); }
     void clearGraphics() override {}

@@ -17,6 +17,15 @@ std::string overIn(const SymbolTable& table, const Timeline& timeline, std::opti
     return "";
 }
 
+/// The thing of that name at any depth below the scene, such as a button inside a panel.
+const Node* findAnywhere(const Node& within, std::string_view name) {
+    if (const Node* found = within.find(name)) return found;
+    for (const auto& child : within.children()) {
+        if (const Node* found = findAnywhere(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Condition Hand::at(HandFrame frame) const {
@@ -34,7 +43,7 @@ bool Hand::pointsAtChild(HandFrame frame, std::string_view name) const {
     const std::string over = pointsAt(frame);
     if (!scene || over.empty()) return false;
     const Node* pointed = scene->find(over);
-    const Node* named = scene->find(name);
+    const Node* named = findAnywhere(*scene, name);
     return pointed && named && (pointed->isWithin(*named) || named->isWithin(*pointed));
 }
 

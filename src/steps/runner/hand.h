@@ -23,7 +23,8 @@ public:
 
     /// The path of what that frame points at, or nothing if it points at nothing.
     std::string pointsAt(HandFrame frame) const;
-    /// Whether that frame points at the child `name` of the scene, or at something within it or around it.
+    /// Whether that frame points at the thing called `name` in the scene, at any depth, or at something
+    /// within it or around it.
     bool pointsAtChild(HandFrame frame, std::string_view name) const;
 
 private:

@@ -74,9 +74,16 @@ void HintChannel::countBubbleDelay() {
                   std::copysign(hint.scaleY(), bubble_.scaleY()));
 }
 
+void HintChannel::growTenser() {
+    if (!impatient_ || !current_) return;
+    climbLadder(*current_);
+    waitingTime_ = 0;
+}
+
 void HintChannel::actHint() {
     impatient_ = true;
     waitingTime_ = 0;
+    whenAnyReady_(scene_, bubble_);
     if (const auto found = whenReady_.find(nextAction); found != whenReady_.end())
         found->second(scene_, bubble_);
 }

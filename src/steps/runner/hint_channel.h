@@ -42,6 +42,10 @@ public:
     Clip& bubble() const { return bubble_; }
     /// Turns the bubble's tail to the other side, or upwards; its picture stays as it is.
     void flipBubble(Axis axis);
+    /// The one who asks, if they wait, becomes one mood tenser at once, and their impatience starts anew.
+    void growTenser();
+    /// Happens each time that any of this channel's bubbles is ready, before what the key asks.
+    void whenAnyReady(Beat beat) { whenAnyReady_ = std::move(beat); }
 
 private:
     friend class StepScene;
@@ -58,6 +62,7 @@ private:
     Moods moods_;
     int patience_;
     std::map<std::string, Beat, std::less<>> whenReady_;
+    Beat whenAnyReady_;
     bool showBubble_ = false;
     int bubbleCnt_ = 0;
     bool impatient_ = false;

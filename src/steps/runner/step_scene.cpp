@@ -80,7 +80,7 @@ HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods m
     scope.at(made.bubble().symbol().name, 3, [&made](Clip& shown) {
         if (&shown != &made.bubble()) return;
         shown.stop();
-        made.actHint();
+        if (!made.nextAction.empty()) made.actHint();  // channels that share a bubble take turns
     });
     return made;
 }
@@ -257,6 +257,14 @@ void StepScene::happyPause(Clip& laughing, Beat then) {
         HappyPause{laughing, std::string(laughing.label()), std::move(then), pace_.happyPause.count});
 }
 
+void StepScene::happyPause(Clip& laughing, Beat then, Frames atLeast) {
+    happyPause_.emplace(HappyPause{laughing, std::string(laughing.label()), std::move(then), atLeast.count});
+}
+
+void StepScene::after(Seconds wait, Beat beat) {
+    scope.after(wait.value, [this, beat = std::move(beat)] { beat(*this, *view_); });
+}
+
 void StepScene::showLevelUp() { runner_.createLevelup(); }
 
 void StepScene::switchTo(int subLevel) {
@@ -308,9 +316,13 @@ void StepScene::serveTap(const std::vector<Tap>& rows, const PointerEvent& press
 }
 
 void StepScene::onDown(const PointerEvent& press) {
-    if (endGame_) return;
+    if (endGame_ || holdsPresses()) return;
     // The press that completes a drop goes on to the taps, where the served request no longer holds.
-    if (dragObject_ && !serveDrop(press)) return serveTap(tapsWhileCarrying_, press);
+    if (dragObject_ && !serveDrop(press)) {
+        serveTap(tapsWhileCarrying_, press);
+        if (dragObject_ && !endGame_) missedDrop(*dragObject_);
+        return;
+    }
     if (!dragObject_ && !endGame_) serveTap(taps_, press);
 }
 

@@ -54,6 +54,10 @@ protected:
     virtual void decideFirstAction() {}
     /// The scene's own work on each frame.
     virtual void onEnter() {}
+    /// While it says so, every press is ignored.
+    virtual bool holdsPresses() const { return false; }
+    /// A press with the copy carried matched no drop; in this form the copy stays on the finger.
+    virtual void missedDrop(Node& /*copy*/) {}
 
     // Children. The layout's own stay valid as long as the scene, even once they are removed.
 
@@ -157,12 +161,16 @@ protected:
     /// The story goes on with `then` after the happy pause, on the first pass from then on that the
     /// laughing one shows the label with which the pause began.
     void happyPause(Clip& laughing, Beat then);
+    /// The same, after `atLeast` frames instead of the scene's pause.
+    void happyPause(Clip& laughing, Beat then, Frames atLeast);
     void playEffects(std::initializer_list<std::string_view> cues);
     /// Nursery rhymes begin, or end; the music is lowered while they play. The scene's end ends them.
     void rhymesBegin();
     void rhymesEnd();
     /// Hands over to the task-up screen or, if the step's `levelupDone` is set, the level-up screen.
     void showLevelUp();
+    /// The beat follows after that time, if the scene is still there.
+    void after(Seconds wait, Beat beat);
     /// Hands over straight to the scene of that sub-level.
     void switchTo(int subLevel);
 

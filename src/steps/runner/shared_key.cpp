@@ -1,0 +1,114 @@
+#include "steps/runner/shared_key.h"
+
+#include "stage/stage.h"
+
+namespace nolie {
+namespace {
+
+/// A missed drop flies back to its source in this time.
+constexpr float kReturnSeconds = 0.4F;
+
+}  // namespace
+
+SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubbles bubbles, ScenePace pace)
+    : StepScene(runner, layout, pace) {
+    const Beat ready = [this] { busy = false; };
+    if (!bubbles.heroine.empty()) {
+        heroine_ = &channel(bubbles.heroine, bubbles.currentHeroine ? *bubbles.currentHeroine : noHeroine_,
+                            std::move(bubbles.heroineMoods));
+        heroine_->whenAnyReady(ready);
+        adults_.emplace_back(bubbles.heroinePrefix, heroine_);
+    }
+    for (Adult& adult : bubbles.adults) {
+        HintChannel& made = channel(bubbles.others, adult.current, std::move(adult.moods));
+        made.whenAnyReady({ready, [this, &adult = adult.current] { currentAdult = adult; }});
+        adults_.emplace_back(adult.prefix, &made);
+    }
+    if (Node* cursor = view().find("bigHand")) cursor->ignoreTouch();
+    scope.onFrame([this] { moveCursor(); });
+}
+
+HintChannel* SharedKeyScene::channelOf(std::string_view key) {
+    if (heroine_ && key.starts_with(adults_.front().first)) return heroine_;
+    for (const auto& [prefix, each] : adults_) {
+        if (each != heroine_ && key.find(prefix) != std::string_view::npos) return each;
+    }
+    return nullptr;
+}
+
+void SharedKeyScene::request(std::string key) {
+    HintChannel* asker = channelOf(key);
+    for (const auto& [prefix, each] : adults_) {
+        if (each == asker || each->nextAction.empty()) continue;
+        each->serve();
+        each->nextAction.clear();
+    }
+    nextAction_ = key;
+    if (asker) asker->request(std::move(key));
+}
+
+Condition SharedKeyScene::wants(std::string key) const {
+    return [this, key] { return nextAction_ == key; };
+}
+
+Condition SharedKeyScene::asks(std::string key) const {
+    return wants(key) && [this, key] {
+        HintChannel* asker = const_cast<SharedKeyScene*>(this)->channelOf(key);
+        return !asker || asker->asks(key).holds();
+    };
+}
+
+void SharedKeyScene::resetHint() {
+    if (HintChannel* asker = channelOf(nextAction_)) asker->serve();
+    hand.hide();
+}
+
+void SharedKeyScene::whenReady(const std::string& key, Beat beat) {
+    if (HintChannel* asker = channelOf(key)) asker->whenReady(key, std::move(beat));
+}
+
+void SharedKeyScene::setHintPosition(std::string_view bubble, Point at, float scaleX, float scaleY) {
+    Clip& placed = clip(bubble);
+    placed.setPosition(at);
+    placed.setScale(scaleX, scaleY);
+}
+
+Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool click) {
+    targetObject_ = &source;
+    targetObjectCurrFrame_ = source.frame();
+    source.show("blank");
+    source.ignoreTouch();
+    if (click) playEffects("click");
+    Node& picked = pick(copy);
+    picked.setPosition(stage().pointer().position());
+    return picked;
+}
+
+void SharedKeyScene::missedDrop(Node& copy) {
+    if (!targetObject_ || std::ranges::count(staying_, copy.name())) return;
+    returning_ = true;
+    scope.stopDrag();
+    playEffects("drop");
+    if (HintChannel* asker = channelOf(nextAction_)) asker->growTenser();
+    scope.tween(copy, kReturnSeconds).position(targetObject_->position()).ease(Ease::QuadOut).then([this] {
+        returning_ = false;
+        if (!targetObject_) return;
+        targetObject_->touchAsWhole();
+        targetObject_->show(targetObjectCurrFrame_);
+        targetObject_->setVisible(true);
+        targetObject_ = nullptr;
+        removeDragObject();
+    });
+}
+
+void SharedKeyScene::moveCursor() {
+    Node* cursor = view().find("bigHand");
+    if (!cursor) return;
+    const bool shown = showHand && !dragObject();  // the carried thing stands in for it
+    cursor->setVisible(shown);
+    if (!shown) return;
+    cursor->setPosition(stage().pointer().position());
+    cursor->raise();
+}
+
+}  // namespace nolie

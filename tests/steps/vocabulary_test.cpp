@@ -1,0 +1,524 @@
+// The words that every scene is written in, tried on a bare scene over the art of step 1's bedroom.
+
+#include <gmock/gmock.h>
+
+#include "steps/runner/layers.h"
+#include "steps/runner/shared_key.h"
+#include "steps/scene_rig.h"
+
+namespace nolie {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A scene with nothing of its own: each test fills in its tables.
+class Probe : public StepScene {
+public:
+    Probe(StepRunner& runner, const std::function<void(Probe&)>& fill) : StepScene(runner, "Step1_A") {
+        fill(*this);
+    }
+
+    using StepScene::arm;
+    using StepScene::carry;
+    using StepScene::channel;
+    using StepScene::child;
+    using StepScene::clip;
+    using StepScene::disarm;
+    using StepScene::dragObject;
+    using StepScene::glowBlink;
+    using StepScene::hand;
+    using StepScene::happyPause;
+    using StepScene::onDrop;
+    using StepScene::onMove;
+    using StepScene::onStir;
+    using StepScene::onSwipe;
+    using StepScene::onTap;
+    using StepScene::onTapWhileCarrying;
+    using StepScene::pick;
+    using StepScene::playEffects;
+    using StepScene::Presses;
+    using StepScene::resetHint;
+    using StepScene::rhymesBegin;
+    using StepScene::switchTo;
+
+    Clip& nolie1 = clip("nolie1");
+    Clip* currentBaby = &nolie1;
+    HintChannel& heroine = channel(cast::heroine(), currentBaby);
+};
+
+/// The looks that the bedroom's poses ask for.
+std::map<std::string, std::function<std::string()>> bedroomLooks() {
+    return {{"currentHair", [] { return "two"; }},
+            {"diduduCap", [] { return "one"; }},
+            {"vudazCap", [] { return "one"; }},
+            {"bulb", [] { return "on"; }}};
+}
+
+/// Starts a probe as the first scene of a step, the second being another probe.
+class Probing : public testing::Test {
+protected:
+    Probe& begin(const std::function<void(Probe&)>& fill = [](Probe&) {}) {
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [this, fill](StepRunner& runner) {
+                                 auto made = std::make_unique<Probe>(runner, fill);
+                                 probes_.push_back(made.get());
+                                 return made;
+                             }};
+        rig.start(state, {.subLevels = {probe, probe}, .resetScore = [] {}, .looks = bedroomLooks()});
+        return *probes_.back();
+    }
+    Probe& scene() { return *probes_.back(); }
+    std::vector<std::string> faults() { return {stage.faults().begin(), stage.faults().end()}; }
+
+    StepState state;
+    SceneRig rig;
+    Stage& stage = rig.stage();
+    std::vector<Probe*> probes_;
+};
+
+TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
+    struct Row {
+        std::string name;
+        std::function<void(Probe&)> fill;
+        bool faulty;
+    };
+    const std::vector<Row> rows = {
+        {"a tap where its frame points", [](Probe& p) { p.onTap("windows", p.hand.at(HandFrame{2}), {}); },
+         false},
+        {"a tap beside its frame", [](Probe& p) { p.onTap("vase", p.hand.at(HandFrame{2}), {}); }, true},
+        {"a drop where its frame points",
+         [](Probe& p) { p.onDrop("DcomicBook", "hitPlaceTable", p.hand.at(HandFrame{6}), {}); }, false},
+        {"a drop beside its frame",
+         [](Probe& p) { p.onDrop("DcomicBook", "hitPlaceTable", p.hand.at(HandFrame{4}), {}); }, true},
+        {"a frame within a condition",
+         [](Probe& p) { p.onTap("nolie2", p.heroine.asks("fr_x") && p.hand.at(HandFrame{12}), {}); }, true},
+        {"a frame that points at nothing", [](Probe& p) { p.onTap("vase", p.hand.at(HandFrame{13}), {}); },
+         true},
+        {"a carry to where its frame points",
+         [](Probe& p) {
+             p.carry({.from = "nolie1",
+                      .when = always,
+                      .copy = "DcomicBook",
+                      .to = "hitPlaceKeepComicBook",
+                      .handFrame = HandFrame{15}});
+         },
+         false},
+        {"a carry beside its frame",
+         [](Probe& p) {
+             p.carry({.from = "nolie1",
+                      .when = always,
+                      .copy = "DcomicBook",
+                      .to = "hitPlaceTable",
+                      .handFrame = HandFrame{15}});
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SceneRig fresh;
+        StepState freshState;
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [&row](StepRunner& runner) {
+                                 return std::make_unique<Probe>(runner, row.fill);
+                             }};
+        fresh.start(freshState, {.subLevels = {probe}, .resetScore = [] {}, .looks = bedroomLooks()});
+        EXPECT_EQ(!fresh.stage().faults().empty(), row.faulty) << row.name;
+        if (row.faulty) {
+            EXPECT_THAT(*fresh.stage().faults().begin(), HasSubstr("the hand's frame")) << row.name;
+        }
+    }
+}
+
+TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {
+    Probe& probe = begin();
+    probe.playEffects("watch");
+    probe.playEffects("kingTense");
+    probe.playEffects("stopDiduduTense");
+    EXPECT_THAT(faults(), IsEmpty());
+    probe.playEffects("watsh");
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"watsh\"")));
+}
+
+TEST_F(Probing, ABeatOfAnEndedSceneIsAFaultAndDoesNothing) {
+    bool ran = false;
+    Probe& probe = begin([&ran](Probe& p) {
+        p.onTap("hitStoryBook", always, {[&p] { p.switchTo(2); }, [&ran] { ran = true; }});
+    });
+    probe.arm(probe.child("hitStoryBook"));
+    rig.tap("hitStoryBook");
+    EXPECT_FALSE(ran);
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("after its scene had ended")));
+    EXPECT_NE(&scene(), &probe);
+}
+
+TEST_F(Probing, AHitAreaComesBackToItsPlaceWhenArmedAgainAfterADrop) {
+    int drops = 0;
+    Probe& probe =
+        begin([&drops](Probe& p) { p.onDrop("DcomicBook", "hitPlaceTable", always, [&drops] { ++drops; }); });
+    Node& table = probe.child("hitPlaceTable");
+    const float home = table.x();
+    for (int round = 1; round <= 2; ++round) {
+        probe.pick("DcomicBook", "hitPlaceTable", HandFrame{6});
+        EXPECT_FLOAT_EQ(table.x(), home);
+        rig.tap("hitPlaceTable");
+        EXPECT_EQ(drops, round);
+        EXPECT_FALSE(table.visible());
+    }
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Probing, OnlyTheCopiesThatTheDropRowsNameStartHidden) {
+    Probe& probe = begin([](Probe& p) { p.onDrop("DcomicBook", "hitPlaceTable", always, {}); });
+    EXPECT_FALSE(probe.child("DcomicBook").visible());
+    EXPECT_TRUE(probe.child("Dflower").visible());  // the bedroom's own scene hides it itself
+    EXPECT_FALSE(probe.child("hitSleep").visible());
+}
+
+TEST_F(Probing, ServingARequestCancelsItsBubbleOnTheWay) {
+    Probe& probe = begin();
+    probe.heroine.request("fr_floor");
+    stage.runFrames(2);
+    probe.resetHint(probe.heroine);
+    stage.runFrames(10);
+    EXPECT_EQ(probe.heroine.bubble().frame(), 1);
+    EXPECT_FALSE(probe.heroine.bubble().shows("canAct"));
+}
+
+TEST_F(Probing, ARequestDoesNotHoldOnceTheOneWhoAskedHasGone) {
+    Probe& probe = begin();
+    probe.heroine.request("fr_floor");
+    stage.runFrames(8);
+    const Condition asked = probe.heroine.asks("fr_floor");
+    EXPECT_TRUE(asked.holds());
+    probe.currentBaby = nullptr;
+    EXPECT_FALSE(asked.holds());
+}
+
+TEST_F(Probing, TheHappyPauseGoesOnAsSoonAsTheLaughShowsAgainAfterItsCount) {
+    int wentOn = 0;
+    Probe& probe = begin();
+    probe.nolie1.show("normal");
+    probe.happyPause(probe.nolie1, [&wentOn] { ++wentOn; });
+    probe.nolie1.show("watch");
+    stage.runFrames(40);
+    EXPECT_EQ(wentOn, 0);
+    probe.nolie1.show("normal");
+    stage.runFrames(1);
+    EXPECT_EQ(wentOn, 1);
+    stage.runFrames(40);
+    EXPECT_EQ(wentOn, 1);
+
+    probe.happyPause(probe.nolie1, [&wentOn] { ++wentOn; });
+    stage.runFrames(29);
+    EXPECT_EQ(wentOn, 1);
+    stage.runFrames(1);
+    EXPECT_EQ(wentOn, 2);
+}
+
+TEST_F(Probing, AMoodRungMayChooseItsNextLabelAndAVoiceMaySpareExactLabels) {
+    Clip* current = nullptr;
+    HintChannel* asker = nullptr;
+    Probe& probe = begin([&](Probe& p) {
+        Moods moods{{{"normal", "", 1, {}, [](const Clip&) { return std::string("sobbing"); }}},
+                    {{"clap", "stopClap", {"normal"}}}};
+        asker = &p.channel("bubbleW", current, moods);
+    });
+    current = &probe.clip("nolie2");
+    current->show("normal");
+    asker->request("fr_floor");
+    stage.runFrames(8);
+    rig.cues.clear();
+    stage.runFrames(1);
+    EXPECT_THAT(rig.cues, Not(Contains("stopClap"))) << "\"normal\" is spared";
+    stage.runFrames(40);
+    EXPECT_TRUE(current->shows("sobbing"));
+    rig.cues.clear();
+    stage.runFrames(1);
+    EXPECT_THAT(rig.cues, Contains("stopClap"));
+}
+
+TEST_F(Probing, ANewColourFadesInOverTheOneBefore) {
+    Probe& probe = begin();
+    Clip& before = probe.clip("nolie2");
+    FadingLayer lipstick(probe.nolie1, before);
+    lipstick.begin("tense", "watch");
+    EXPECT_TRUE(before.shows("tense") && before.visible());
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_FLOAT_EQ(lipstick.opacity(), 0);
+    lipstick.setOpacity(0.4F);
+    EXPECT_FLOAT_EQ(probe.nolie1.alpha(), 0.4F);
+    lipstick.setOpacity(3);
+    EXPECT_FLOAT_EQ(lipstick.opacity(), 1);
+}
+
+TEST(GlowBlink, SwellsAndFadesInItsPeriodWithItsCues) {
+    SceneRig rig;
+    const auto clip = rig.stage().make<Node>();
+    std::vector<std::string> cues;
+    GlowBlink blink(GlowLook::green(Frames{15}, 0.9F, {"stopHighlight", "highlight"}),
+                    [&cues](std::string_view cue) { cues.emplace_back(cue); });
+
+    blink.step();
+    EXPECT_EQ(blink.glowCnt(), 0) << "nothing blinks before it starts";
+    blink.start({clip});
+    std::vector<int> glowedOn;
+    std::vector<std::pair<int, std::string>> cuesOn;
+    for (int pass = 1; pass <= 15; ++pass) {
+        clip->setGlow(std::nullopt);
+        cues.clear();
+        blink.step();
+        if (clip->get(Tweened::Alpha) == 1 && blink.glowCntI() % 2 == 0 && pass != 15)
+            glowedOn.push_back(pass);
+        for (const std::string& cue : cues) cuesOn.emplace_back(pass, cue);
+    }
+    EXPECT_THAT(cuesOn, ElementsAre(std::pair(5, "stopHighlight"), std::pair(5, "highlight"),
+                                    std::pair(15, "stopHighlight")));
+    EXPECT_EQ(blink.glowCnt(), 0);
+
+    blink.stop();
+    EXPECT_FALSE(blink.blinking());
+    blink.start({});
+    blink.step();
+    EXPECT_EQ(blink.glowCnt(), 0) << "an empty list keeps the counts";
+}
+
+TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
+    int swiped = 0;
+    int stirred = 0;
+    int moves = 0;
+    Probe& probe = begin([&](Probe& p) {
+        p.onSwipe("hitFlower", "hitDoll", always, [&swiped] { ++swiped; });
+        p.onStir("hitStoryBook", always, Frames{6}, [&stirred] { ++stirred; });
+        p.onMove([&moves](const PointerEvent&) { ++moves; }, Probe::Presses::counted);
+    });
+    for (const char* area : {"hitFlower", "hitDoll", "hitStoryBook"}) probe.arm(probe.child(area));
+    const Point flower = probe.child("hitFlower").bounds().centre();
+    const Point doll = probe.child("hitDoll").bounds().centre();
+    rig.stroke(doll, flower, 6);
+    EXPECT_EQ(swiped, 0) << "the wrong way";
+    rig.stroke(flower, doll, 6);
+    EXPECT_EQ(swiped, 1);
+
+    const Rect bed = probe.child("hitStoryBook").bounds();
+    rig.stroke(bed.centre() - Point{10, 0}, bed.centre() + Point{10, 0}, 4);
+    EXPECT_EQ(stirred, 0);
+    rig.stroke(bed.centre() - Point{10, 0}, bed.centre() + Point{10, 0}, 8);
+    EXPECT_EQ(stirred, 1);
+
+    moves = 0;
+    rig.tap(Point{400, 240});
+    EXPECT_EQ(moves, 1) << "a clean tap counts as a move";
+}
+
+TEST_F(Probing, ADropMayGoByTheCarriedThingsBoxAndButtonsAnswerWhileItIsCarried) {
+    int dropped = 0;
+    int resets = 0;
+    Probe& probe = begin([&](Probe& p) {
+        p.onDrop(
+            "DcomicBook", "hitPlaceTable", always, [&dropped] { ++dropped; }, DropTest::overlap);
+        p.onTapWhileCarrying("hitSleep", always, [&resets] { ++resets; });
+    });
+    probe.arm(probe.child("hitSleep"));
+    probe.pick("DcomicBook", "hitPlaceTable", HandFrame{6});
+    const Rect table = probe.child("hitPlaceTable").bounds();
+    rig.tap("hitSleep");
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(dropped, 0);
+    EXPECT_NE(probe.dragObject(), nullptr);
+    // The finger is beside the table, but what it carries reaches it.
+    const float reach = probe.child("DcomicBook").bounds().width / 2;
+    ASSERT_GT(reach, 10);
+    rig.tap(Point{table.right() + reach - 2, table.centre().y});
+    EXPECT_EQ(dropped, 1);
+}
+
+TEST_F(Probing, RhymesEndWithTheScene) {
+    Probe& probe = begin();
+    probe.rhymesBegin();
+    EXPECT_TRUE(rig.sound().rhymesPlaying());
+    probe.switchTo(1);
+    EXPECT_FALSE(rig.sound().rhymesPlaying());
+}
+
+TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
+    std::vector<std::string> tapped;
+    Probe& probe = begin([&tapped](Probe& p) {
+        p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
+        p.onTap("nolie2", always, [&tapped] { tapped.emplace_back("nolie2"); });
+    });
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    const Held<Node> rider = seat(*nolie2.puppet(), "holdR", "step01/vase", "rider", probe.view());
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(probe.view().find("nolie2.rider"), rider.get());
+    rig.tap(rider.get()->bounds().centre());
+    rig.tap(nolie2.puppet()->bounds().centre() + Point{0, 40});
+    EXPECT_THAT(tapped, ElementsAre("rider", "nolie2"));
+    nolie2.show("blank");
+    EXPECT_FALSE(rider);
+}
+
+}  // namespace
+}  // namespace nolie
+
+namespace nolie {
+namespace {
+
+struct PlanState : StepState {
+    std::string fromRecord;
+    bool later = false;
+};
+
+class Plans : public testing::Test {
+protected:
+    StepPlan plan(MusicOfScene music = MusicLevel{1}) {
+        const SubLevel probe{"Step1_A", std::move(music), [](StepRunner& runner) {
+                                 return std::make_unique<Probe>(runner, [](Probe&) {});
+                             }};
+        return {.number = 1,
+                .subLevels = {probe, probe},
+                .resetScore = [this] { state.currentLevel = 1; },
+                .looks = bedroomLooks()};
+    }
+    bool cardShows() { return rig.runner().view().find("Tutorial_Step1") != nullptr; }
+
+    PlanState state;
+    SceneRig rig;
+};
+
+TEST_F(Plans, TheStepTakesWhatItShowsFromTheRecordBeforeItsCard) {
+    rig.gameData().Selected_Potion = "potion3";
+    StepPlan withSetUp = plan();
+    withSetUp.initSharedObject = [this](GameData& record) { state.fromRecord = record.Selected_Potion; };
+    withSetUp.updateSharedObject = [this](GameData& record) {
+        record.Selected_Potion = state.fromRecord + "!";
+    };
+    rig.enter(state, std::move(withSetUp));
+    EXPECT_EQ(state.fromRecord, "potion3");
+    EXPECT_TRUE(cardShows());
+    rig.runner().updateSharedObject();
+    EXPECT_EQ(rig.gameData().Selected_Potion, "potion3!");
+}
+
+TEST_F(Plans, AScenesMusicMayDependOnTheStepOrBeLeftAsItIs) {
+    rig.start(state, plan([this] { return MusicLevel{state.later ? 3 : 1}; }));
+    state.later = true;
+    rig.runner().startLevel();
+    EXPECT_THAT(rig.musicLevels, ElementsAre(MusicLevel{1}, MusicLevel{3}));
+
+    SceneRig quiet;
+    PlanState other;
+    quiet.start(other, plan(MusicOfScene::keep()));
+    EXPECT_THAT(quiet.musicLevels, IsEmpty());
+}
+
+TEST_F(Plans, CuesBeforeARewardAreSentWhileTheSceneIsStillUp) {
+    StepPlan crowded = plan();
+    crowded.cuesBeforeReward = {"stopCrowdAmbience"};
+    rig.start(state, std::move(crowded));
+    rig.cues.clear();
+    rig.runner().createLevelup();
+    EXPECT_THAT(rig.cues, ElementsAre("stopCrowdAmbience", "levelCompleted"));
+}
+
+TEST_F(Plans, TheStepBeforeTheFinaleIsReplayedWithoutItsCardAndHandsOverToIt) {
+    StepPlan last = plan();
+    last.leadsToFinale = true;
+    rig.climaxDone = true;
+    rig.enter(state, last);
+    EXPECT_TRUE(cardShows()) << "from the map it has its card";
+    EXPECT_TRUE(rig.climaxDone);
+
+    SceneRig replay;
+    PlanState again;
+    replay.level10Replay = true;
+    replay.climaxDone = true;
+    replay.enter(again, last);
+    EXPECT_EQ(replay.runner().view().find("Tutorial_Step1"), nullptr);
+    EXPECT_NE(replay.runner().view().find("Step1_A"), nullptr);
+    EXPECT_FALSE(replay.climaxDone);
+    replay.runner().loadNextModule();
+    EXPECT_THAT(replay.screensRequested, ElementsAre("Climax"));
+    EXPECT_EQ(replay.runner().view().find("Step1_A"), nullptr);
+}
+
+/// The shared-key form on the bedroom: Nolie asks through her bubble, Vudaz through his.
+class KeyProbe : public SharedKeyScene {
+public:
+    explicit KeyProbe(StepRunner& runner)
+        : SharedKeyScene(runner, "Step1_A",
+                         {.heroine = "bubbleH",
+                          .currentHeroine = &currentNolie,
+                          .heroineMoods = fourMoods(),
+                          .others = "bubbleW",
+                          .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
+                          // The bedroom's own hints stand in for keys with the prefixes of another scene.
+                          .heroinePrefix = "fr_fl"},
+                         {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
+
+    using SharedKeyScene::asks;
+    using SharedKeyScene::attachDragObject;
+    using SharedKeyScene::busy;
+    using SharedKeyScene::clip;
+    using SharedKeyScene::dragObject;
+    using SharedKeyScene::request;
+    using SharedKeyScene::staysOnPointer;
+
+    Clip* currentNolie = &clip("nolie2");
+    Clip* currentDad = &clip("vudaz");
+};
+
+class SharedKey : public testing::Test {
+protected:
+    SharedKey() {
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [this](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner);
+                                 scene = made.get();
+                                 return made;
+                             }};
+        rig.start(state, {.number = 1, .subLevels = {probe}, .resetScore = [] {}, .looks = bedroomLooks()});
+    }
+    ~SharedKey() override { EXPECT_THAT(rig.stage().faults(), IsEmpty()); }
+
+    StepState state;
+    SceneRig rig;
+    KeyProbe* scene = nullptr;
+};
+
+TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
+    scene->request("fr_tapOnVudaz");
+    rig.stage().runFrames(8);
+    EXPECT_TRUE(scene->clip("bubbleW").shows("canAct"));
+    EXPECT_TRUE(scene->asks("fr_tapOnVudaz").holds());
+    scene->request("fr_floor");
+    rig.stage().runFrames(8);
+    EXPECT_TRUE(scene->clip("bubbleH").shows("canAct"));
+    EXPECT_FALSE(scene->clip("bubbleW").shows("canAct"));
+    EXPECT_FALSE(scene->asks("fr_tapOnVudaz").holds());
+}
+
+TEST_F(SharedKey, AMissedDropFliesBackToWhereItWasTakenUnlessItStaysOnTheFinger) {
+    Clip& nolie = scene->clip("nolie2");
+    reveal(nolie, "tense");
+    const int frame = nolie.frame();
+    scene->attachDragObject(nolie, "Dnolie");
+    EXPECT_TRUE(nolie.shows("blank"));
+    rig.cues.clear();
+    rig.tap(Point{60, 60});
+    EXPECT_THAT(rig.cues, Contains("drop"));
+    rig.tap(Point{70, 60});  // ignored while it flies
+    rig.stage().runFrames(12);
+    EXPECT_EQ(scene->dragObject(), nullptr);
+    EXPECT_EQ(nolie.frame(), frame);
+    EXPECT_TRUE(nolie.visible());
+
+    scene->staysOnPointer({"Dnolie"});
+    scene->attachDragObject(nolie, "Dnolie");
+    rig.tap(Point{60, 60});
+    rig.stage().runFrames(12);
+    EXPECT_NE(scene->dragObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace nolie
