@@ -3,12 +3,13 @@
 
 #include "steps/step05/changing_mat.h"
 
+#include "steps/step05/slide.h"
+
 namespace nolie {
 namespace {
 
 constexpr float kBinUp = 462;
 constexpr float kBinDown = 587.55F;
-constexpr Seconds kSlide{0.5F};
 
 }  // namespace
 
@@ -61,8 +62,7 @@ Step5_B::Step5_B(StepRunner& runner, Step5& state)
             hand.hide();
         };
     };
-    // The hand points at the sponge from the moment that the bubble is up, which is all that is asked.
-    onTap("hitHelpingHand", queen.asks("fr_sponge") && handHolds("sponge"),
+    onTap("hitHelpingHand", queen.asks("fr_sponge") && hand.at(HandFrame{4}) && handHolds("sponge"),
           takeFromHand("bowl", "Dsponge", "fr_moveSponge"));
     onTap("hitHelpingHand", queen.asks("fr_sponge2") && handHolds("sponge2"),
           takeFromHand("bowl", "Dsponge", "fr_moveSponge2"));
@@ -141,7 +141,7 @@ void Step5_B::rubbingDone(const Rubbing& rubbing) {
     queen1.show("normal");
     rubbing.effects();
     playEffects("pannelAppear");
-    scope.tween(dustbin, kSlide.value).y(kBinUp).ease(Ease::BackOut);
+    slide(scope, dustbin).y(kBinUp);
 }
 
 bool Step5_B::carriesUsedThing() const {
@@ -176,7 +176,7 @@ void Step5_B::throwAway() {
     binOpen = false;
     dustbin.show("close");
     resetHint(queen);
-    scope.tween(dustbin, kSlide.value).y(kBinDown).ease(Ease::BackOut).then([this] { binIsDown(); });
+    slide(scope, dustbin).y(kBinDown).then([this] { binIsDown(); });
 }
 
 void Step5_B::binIsDown() {

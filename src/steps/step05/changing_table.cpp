@@ -4,6 +4,8 @@
 
 #include "steps/step05/nursery.h"
 
+#include "steps/step05/slide.h"
+
 namespace nolie {
 namespace {
 
@@ -12,7 +14,6 @@ constexpr float kMatPanelShown = 730;
 constexpr float kMatPanelGone = 864.75F;
 constexpr float kDoneUp = 436.45F;
 constexpr float kDoneDown = 526.45F;
-constexpr Seconds kSlide{0.5F};
 
 const std::array<std::string, 4> kMats = {"mat1", "mat2", "mat3", "mat4"};
 
@@ -77,7 +78,7 @@ void Step5_A::openMatPanel() {
     matPannel = &add("MatPannel", kMatPanelIn);
     matPannel->setName("matPannel");
     playEffects("pannelAppear");
-    scope.tween(*matPannel, kSlide.value).x(kMatPanelShown).ease(Ease::BackOut);
+    slide(scope, *matPannel).x(kMatPanelShown);
 }
 
 void Step5_A::takeMat(Clip& mat) {
@@ -100,7 +101,7 @@ void Step5_A::layMat() {
     matts.touchAsWhole();
     playEffects("pannelAppear");
     btnDone.setTouchable(true);
-    scope.tween(btnDone, kSlide.value).y(kDoneUp).ease(Ease::BackOut);
+    slide(scope, btnDone).y(kDoneUp);
 }
 
 // Done takes no more mats: a mat taken from a panel that is leaving would have nowhere to go.
@@ -113,8 +114,8 @@ void Step5_A::matChosen() {
     playEffects("click");
     queenHint.request(changingMat ? "fr_nakedbaby" : "fr_keepBaby");
     arm(child("hitPlacePickBaby"));
-    scope.tween(btnDone, kSlide.value).y(kDoneDown).ease(Ease::BackOut);
-    scope.tween(*matPannel, kSlide.value).x(kMatPanelGone).ease(Ease::BackOut).then([this] {
+    slide(scope, btnDone).y(kDoneDown);
+    slide(scope, *matPannel).x(kMatPanelGone).then([this] {
         if (matPannel && matPannel->parent()) matPannel->remove();
         matPannel = nullptr;
     });

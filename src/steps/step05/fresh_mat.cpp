@@ -11,7 +11,7 @@ void Step5_A::tellFreshMat() {
         queenHint.request("fr_roomFreshner1");
     });
     queenHint.whenReady("fr_roomFreshner1", hand.shows(HandFrame{13}));
-    onTap("roomFreshner", queenHint.asks("fr_roomFreshner1"), [this] {
+    onTap("roomFreshner", queenHint.asks("fr_roomFreshner1") && hand.at(HandFrame{13}), [this] {
         cupboard.child("roomFreshner").setVisible(false);
         pick("DroomFreshner", "hitPlaceFreshner", HandFrame{14});
         queen3.touchAsWhole();

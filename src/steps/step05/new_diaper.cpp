@@ -3,6 +3,8 @@
 
 #include "steps/step05/changing_mat.h"
 
+#include "steps/step05/slide.h"
+
 namespace nolie {
 namespace {
 
@@ -11,7 +13,6 @@ constexpr float kPanelShown = 736;
 constexpr float kPanelGone = 870.05F;
 constexpr float kDoneUp = 436.3F;
 constexpr float kDoneDown = 516.3F;
-constexpr Seconds kSlide{0.5F};
 constexpr int kDiapers = 5;
 constexpr std::array<float, 5> kLotionSpotsX = {394.2F, 446.2F, 413.4F, 383.8F, 451.8F};
 
@@ -60,7 +61,7 @@ void Step5_B::powderDone() {
     diaperPannel = &add("DiaperPannel", kPanelIn);
     diaperPannel->setName("diaperPannel");
     playEffects("pannelAppear");
-    scope.tween(*diaperPannel, kSlide.value).x(kPanelShown).ease(Ease::BackOut).then([this] {
+    slide(scope, *diaperPannel).x(kPanelShown).then([this] {
         queen1.show("normal");
         queen.request("fr_newDiaper");
     });
@@ -104,16 +105,16 @@ void Step5_B::putDiaperOn() {
     baby.show("fold");
     resetHint(queen);
     btnDone.setTouchable(true);
-    scope.tween(btnDone, kSlide.value).y(kDoneUp).ease(Ease::BackOut);
+    slide(scope, btnDone).y(kDoneUp);
 }
 
 void Step5_B::diaperChosen() {
     playEffects("pannelAppear");
     diaperPanelClosing = true;
     btnDone.setTouchable(false);
-    scope.tween(btnDone, kSlide.value).y(kDoneDown).ease(Ease::BackOut);
+    slide(scope, btnDone).y(kDoneDown);
     diaperPannel->setChildrenTouchable(false);
-    scope.tween(*diaperPannel, kSlide.value).x(kPanelGone).ease(Ease::BackOut).then([this] {
+    slide(scope, *diaperPannel).x(kPanelGone).then([this] {
         if (diaperPannel && diaperPannel->parent()) diaperPannel->remove();
         diaperPannel = nullptr;
         hand.show(HandFrame{5});
