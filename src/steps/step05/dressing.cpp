@@ -97,7 +97,9 @@ void Step5_A::tellDressing() {
         baby.show("drinkmilkend");
         playEffects("stopBabyDrink");
     });
-    script("LR1normal1_Wid_Mom_Retucopyhjkj_314").at(16, stop, &Step5_A::momStopFeedingMilk);
+    script("LR1normal1_Wid_Mom_Retucopyhjkj_314")
+        .at(6, cue("babyYawn"))
+        .at(16, stop, &Step5_A::momStopFeedingMilk);
 
     // Two swings of the crib, and she sleeps.
     onMove([this](const PointerEvent& move) { rockCrib(move); });
