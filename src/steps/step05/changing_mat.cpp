@@ -83,7 +83,8 @@ Step5_B::Step5_B(StepRunner& runner, Step5& state)
     tellFolding();
     tellLotion();
 
-    if (firstHalf) pick("Dtissue");
+    // The tissue waits by her until the finger comes.
+    if (firstHalf) pick("Dtissue").setPosition(hitPlaceWipe.bounds().centre());
 }
 
 void Step5_B::decideFirstAction() {
