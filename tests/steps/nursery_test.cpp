@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "steps/scene_rig.h"
 #include "steps/step03/step3.h"
+#include "steps/step05/step5.h"
 
 namespace nolie {
 namespace {
@@ -177,6 +181,53 @@ TEST_F(NurseryTest, TheKingWaitsAtTheDoorWithoutWalkingIntoHisNextPose) {
 
 // A new start of the step puts the crib back to its beginning in the record, and keeps the walls and
 // the carpet that were chosen during the run.
+/// What the pickers of that scene show, by category, wherever they are.
+std::map<std::string, std::set<std::string>> nurseryShownIn(Node& scene) {
+    std::map<std::string, std::set<std::string>> shown;
+    std::function<void(Node&)> visit = [&](Node& node) {
+        if (auto* picker = dynamic_cast<Puppet*>(&node); picker && node.showing()) {
+            for (const NurseryCategory& category : kNurseryCategories) {
+                const std::string_view worn = picker->wearing(category.name);
+                if (!worn.empty()) shown[std::string(category.name)].emplace(worn);
+            }
+        }
+        for (const auto& child : node.children()) visit(*child);
+    };
+    visit(scene);
+    return shown;
+}
+
+// The nursery reaches step 5 through the save record alone: what the child chooses here is what it
+// shows there, and what is left empty there shows as the first item.
+TEST_F(NurseryTest, Step5ShowsTheNurseryChosenHere) {
+    chooseWallAndCarpet("wall3", "carpet4");
+    bringKingToCrib();
+    choose("pillow", "pillow3");
+    rig.tap("pannel.btnClose");
+    choose("bed", "bed2");
+    waitForKing();
+    for (const auto& [category, item] :
+         {std::pair{"sticker", "sticker4"}, {"lamp", "lamp2"}, {"crib", "crib3"}}) {
+        rig.tap("pannel.btnClose");
+        choose(category, item);
+    }
+    rig.tap("king3");  // the new colour goes on with the king's brush
+    waitForKing();
+
+    SceneRig nextStep;
+    nextStep.gameData() = rig.gameData();
+    Step5 five;
+    nextStep.enter(five, planOfStep5(five));
+    nextStep.runner().startLevel();
+    nextStep.stage().runFrames(2);
+    const std::map<std::string, std::set<std::string>> expected{
+        {"wall", {"wall3"}},       {"carpet", {"carpet4"}}, {"bed", {"bed2"}},
+        {"pillow", {"pillow3"}},   {"toy", {"toy1"}},       {"crib", {"crib3"}},
+        {"sticker", {"sticker4"}}, {"lamp", {"lamp2"}},     {"speaker", {"speaker1"}}};
+    EXPECT_EQ(nurseryShownIn(nextStep.scene()), expected);
+    EXPECT_THAT(nextStep.stage().faults(), testing::IsEmpty());
+}
+
 TEST(NurseryRecordTest, ANewStartKeepsOnlyTheWallAndTheCarpet) {
     GameData record;
     Step3 step;
