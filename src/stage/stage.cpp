@@ -81,8 +81,19 @@ void Stage::update(Duration elapsed) {
         now_ = std::min(until, nextFrame);
         const Duration intoFrame = now_ - frame_ * kFrameTime;
         frameFraction_ = std::min(0.999F, static_cast<float>(intoFrame.count()) / kFrameTime.count());
-        runTimersAndTweens();
-        if (now_ == nextFrame) runFrame();
+        guard([&] {
+            runTimersAndTweens();
+            if (now_ == nextFrame) runFrame();
+        });
+    }
+}
+
+void Stage::guard(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const AssetError& error) {
+        if (!onDamaged_) throw;
+        onDamaged_(error);
     }
 }
 

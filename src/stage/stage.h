@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "stage/archive.h"
 #include "stage/clip.h"
 #include "stage/pointer.h"
 #include "stage/puppet.h"
@@ -64,11 +65,15 @@ public:
 
     /// Code asked for a label, child or symbol that is not there. It is logged once and the game goes on.
     void fault(std::string what);
+    /// Hears of a picture that cannot be read, from a handler, timer, tween or frame, once that has been
+    /// left. Without a listener the AssetError goes on up, out of `update` or the pointer's input.
+    void onDamagedAsset(std::function<void(const AssetError&)> listener) { onDamaged_ = std::move(listener); }
     const std::set<std::string>& faults() const { return faults_; }
 
 private:
     friend class Clip;
     friend class Node;
+    friend class Pointer;
     friend class Puppet;
     friend class Scope;
 
@@ -91,6 +96,8 @@ private:
     void runScripts(std::size_t from, const Node& tree);
     void runFrame();
     void runTimersAndTweens();
+    /// Runs `work`, and hands an AssetError that comes out of it to the listener.
+    void guard(const std::function<void()>& work);
     void sweep();
 
     Library& library_;
@@ -104,6 +111,7 @@ private:
     std::vector<DueScript> due_;
     std::vector<std::shared_ptr<void>> retired_;
     std::set<std::string> faults_;
+    std::function<void(const AssetError&)> onDamaged_;
     std::map<std::string, std::shared_ptr<Clip>> standIns_;
     Duration now_{};
     long frame_ = 0;

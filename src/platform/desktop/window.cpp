@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <utility>
@@ -14,7 +15,19 @@ Point fingerOnStage(const SDL_TouchFingerEvent& finger) {
     return {finger.x * kStage.width, finger.y * kStage.height};
 }
 
+/// Pictures and sounds of many megabytes come and go with every screen. Left to itself, the C library
+/// raises the size from which it maps blocks of their own each time one such block is freed, and then
+/// serves them from its heaps, which they leave full of holes that it never gives back: over an hour of
+/// play the game would double in size. A fixed size keeps every large buffer in a block of its own.
+void keepLargeBuffersApart() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBuffer = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
+
 void startVideo(Window::Kind kind) {
+    keepLargeBuffersApart();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
