@@ -21,7 +21,8 @@ Point fingerOnStage(const SDL_TouchFingerEvent& finger) {
 /// Pictures and sounds of many megabytes come and go with every screen. Left to itself, the C library
 /// raises the size from which it maps blocks of their own each time one such block is freed, and then
 /// serves them from its heaps, which they leave full of holes that it never gives back: over an hour of
-/// play the game would double in size. A fixed size keeps every large buffer in a block of its own.
+/// play the game grew by hundreds of megabytes. A fixed size keeps every large buffer in a block of its
+/// own, which goes back to the system when it is freed.
 void keepLargeBuffersApart() {
 #ifdef M_MMAP_THRESHOLD
     constexpr int kLargeBuffer = 1 << 20;
