@@ -52,7 +52,8 @@ public:
     float frameFraction() const { return frameFraction_; }
     void killAllTweens() { tweens_.finishAll(); }
 
-    void paint(Canvas& canvas) const { root_->paint(canvas, {}, {}); }
+    /// A picture that cannot be read leaves this one unfinished, and goes to the listener below.
+    void paint(Canvas& canvas) const;
     /// What a press there would be reported on; the root if on nothing else.
     Node& targetAt(Point at) const;
 
@@ -97,7 +98,7 @@ private:
     void runFrame();
     void runTimersAndTweens();
     /// Runs `work`, and hands an AssetError that comes out of it to the listener.
-    void guard(const std::function<void()>& work);
+    void guard(const std::function<void()>& work) const;
     void sweep();
 
     Library& library_;
