@@ -1,9 +1,11 @@
 #include "host/save_record.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -109,6 +111,36 @@ TEST(FileStore, ASaveNeitherWritesThroughNorWaitsForNorReplacesWhatIsInTheWay) {
         EXPECT_EQ(store.read("Marvessa1"), "new") << what;
         EXPECT_TRUE(isIntact(in, outside / "file")) << what;
         if (reader >= 0) ::close(reader);
+    }
+}
+
+TEST(FileStore, WhatSavesOfGamesThatHaveGoneLeftIsClearedAndNothingElse) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto leftover = [](pid_t game) { return fmt::format("Marvessa1.{}-4.tmp", game); };
+    const struct {
+        std::string name;
+        bool link;
+        bool cleared;
+    } cases[] = {
+        {leftover(gone), false, true},
+        {leftover(getpid()), false, false},  // a save that is going on
+        {leftover(gone), true, false},
+        {"Marvessa1.tmp", false, false},
+        {"Marvessa1.unreadable-1.json", false, false},
+    };
+    for (const auto& [name, link, cleared] : cases) {
+        SaveFolder folder;
+        const fs::path file = folder.path / name;
+        if (link) {
+            std::ofstream(folder.path / "elsewhere") << "mine";
+            fs::create_symlink(folder.path / "elsewhere", file);
+        } else {
+            std::ofstream(file) << "half a record";
+        }
+        FileStore store(folder.path);
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), !cleared) << name << (link ? " as a link" : "");
     }
 }
 

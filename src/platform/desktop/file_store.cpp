@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,28 @@ std::string readRecord(const fs::path& file, int descriptor) {
     return text;
 }
 
+/// The game that wrote a temporary file, as its name tells; 0 if it is no such name.
+pid_t writerOf(const std::string& file) {
+    const std::size_t dot = file.find('.'), dash = file.find('-', dot);
+    if (dot == std::string::npos || dash == std::string::npos || !file.ends_with(".tmp")) return 0;
+    try {
+        return static_cast<pid_t>(std::stol(file.substr(dot + 1, dash - dot - 1)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Saves that a game which is no longer running left half done: on the next start they would only pile up.
+void removeLeftovers(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        const pid_t writer = writerOf(entry.path().filename().string());
+        if (writer > 0 && entry.is_regular_file(ignored) && !entry.is_symlink(ignored) &&
+            ::kill(writer, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), ignored);
+    }
+}
+
 }  // namespace
 
 int Disk::open(const fs::path& file, int flags) { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
@@ -55,7 +78,9 @@ int Disk::close(int descriptor) { return ::close(descriptor); }
 int Disk::rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()); }
 
 FileStore::FileStore(fs::path folder, std::unique_ptr<Disk> disk)
-    : folder_(std::move(folder)), disk_(std::move(disk)) {}
+    : folder_(std::move(folder)), disk_(std::move(disk)) {
+    removeLeftovers(folder_);
+}
 
 std::optional<std::string> FileStore::read(const std::string& name) {
     const fs::path file = fileOf(name);

@@ -27,6 +27,7 @@ public:
     /// A larger record, or anything but a plain file, is damaged: a whole record takes under a kilobyte.
     static constexpr std::size_t kLargestRecord = 64 * 1024;
 
+    /// Clears away the temporary files of saves that games no longer running were stopped in.
     explicit FileStore(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
     std::optional<std::string> read(const std::string& name) override;
