@@ -5,7 +5,7 @@ game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libopenal-dev libsnd
     libzstd-dev nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev fonts-quicksand
     libgl1 libgles2 libegl1 libgl1-mesa-dri xfonts-base)
 test_packages=(libgtest-dev libgmock-dev libegl-mesa0)
-window_packages=(xvfb xauth xdotool x11-apps)
+window_packages=(xvfb xauth xdotool x11-apps openbox)
 
 has_apt() { command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; }
 

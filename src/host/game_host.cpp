@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/mobile_features.h"
+#include "platform/log.h"
 
 namespace nolie {
 namespace {
@@ -42,6 +43,7 @@ GameHost::GameHost(const Services& services, const HostSettings& settings, Scree
       loader_(stage_),
       hud_(
           stage_, [this] { onMenuClicked(); }, [this] { links_.openMainSiteURL(); }) {
+    stage_.onDamagedAsset([this](const AssetError& error) { onDamagedPicture(error); });
     preloader_ = std::make_unique<Preloader>(*this, [this] { loadRequiredGame("Welcome"); });
     scope_.onFrame([this] { sound_.onFrame(); });
     reportLaunch(device_, settings.analyticsPropertyId);
@@ -50,6 +52,7 @@ GameHost::GameHost(const Services& services, const HostSettings& settings, Scree
 }
 
 GameHost::~GameHost() {
+    stage_.onDamagedAsset(nullptr);
     // A screen that has only just been left still refers to this host and to its module.
     loadedObject_.reset();
     stage_.freeRetired();
@@ -133,6 +136,8 @@ void GameHost::completeHandler() {
         stage_.root().add(share(loadedObject_->view()));
         loadedObject_->Main();
         dismiss(stage_, loading_);
+    } catch (const AssetError& error) {
+        return onDamagedPicture(error);
     } catch (const std::exception& error) {
         stage_.fault(fmt::format("{}: load failed: {}", requiredScreen_, error.what()));
         addLoading();
@@ -144,6 +149,15 @@ void GameHost::completeHandler() {
     hud_.raise();
     // The story can reach the finale while the game is in the background.
     if (!templateActive_ && screenIs(ScreenState::climax)) loadedObject_->pauseMovie();
+}
+
+void GameHost::onDamagedPicture(const AssetError& error) {
+    // The map leads everywhere, so a child who is taken back there can play on.
+    if (requiredScreen_ == "LevelSelection")
+        throw std::runtime_error(fmt::format("the map cannot be shown: {}", error.what()));
+    const std::string screen = requiredScreen_.empty() ? "The start" : requiredScreen_;
+    logLine(fmt::format("{} cannot be shown, so back to the map: {}", screen, error.what()));
+    loadRequiredGame("LevelSelection");
 }
 
 void GameHost::playEffects(std::string_view cue) {

@@ -74,6 +74,8 @@ private:
     void loadModule();
     void addLoading();
     void completeHandler();
+    /// A picture of the screen cannot be read: back to the map, or, if that is the map, the end.
+    void onDamagedPicture(const AssetError& error);
     bool screenIs(ScreenState state) const { return loadedObject_ && loadedObject_->GameStateG == state; }
 
     // game_host_pause.cpp: the back key, activation, pausing and quitting

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -52,19 +53,34 @@ void forEachStored(Data& data, Visitor visit) {
     visit("Selected_Potion", data.Selected_Potion, Choices{"potion", 3, {}});
 }
 
-// Each leaves the field as it is unless the value suits it.
+// Each takes the value if it suits the field, and tells whether it did.
 
-void take(const Json& value, bool& flag) {
+bool take(const Json& value, bool& flag) {
     if (value.is_boolean()) flag = value.get<bool>();
+    return value.is_boolean();
 }
 
-void take(const Json& value, std::int32_t& total) {
-    constexpr std::uint64_t kMost = std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= kMost) total = value.get<std::int32_t>();
+/// Any number that is exactly a whole one in range, however it is written: 1000, 1000.0 and 1e3 alike.
+bool take(const Json& value, std::int32_t& total) {
+    constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (number < 0 || number > kMost || std::trunc(number) != number) return false;
+    total = static_cast<std::int32_t>(number);
+    return true;
 }
 
-void take(const Json& value, std::string& choice, const Choices& choices) {
-    if (value.is_string() && choices.allow(value.get<std::string>())) choice = value.get<std::string>();
+bool take(const Json& value, std::string& choice, const Choices& choices) {
+    const bool suits = value.is_string() && choices.allow(value.get<std::string>());
+    if (suits) choice = value.get<std::string>();
+    return suits;
+}
+
+/// The value as it stands in the record, cut short if it is long.
+std::string shown(const Json& value) {
+    constexpr std::size_t kLongest = 40;
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
 }  // namespace
@@ -77,7 +93,13 @@ GameData SaveRecord::initSharedObject() {
         const Json record = Json::parse(*text, nullptr, false);
         if (!record.is_object()) throw StoreError("it is damaged");
         forEachStored(data, [&](const std::string& key, auto& field, const auto&... choices) {
-            if (record.contains(key)) take(record[key], field, choices...);
+            const Json fallback = field;
+            if (!record.contains(key)) {
+                logLine(fmt::format("the saved game has no {}, so it is {}", key, shown(fallback)));
+            } else if (!take(record[key], field, choices...)) {
+                logLine(fmt::format("the saved game's {} cannot be {}, so it is {}", key, shown(record[key]),
+                                    shown(fallback)));
+            }
         });
         stored_ = *text;
     } catch (const StoreError& error) {

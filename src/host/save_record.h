@@ -15,8 +15,8 @@ public:
     /// The store must outlive it.
     explicit SaveRecord(Store& store) : store_(store) {}
 
-    /// Each key that is missing, mistyped or out of range takes its default. An unreadable record gives
-    /// the defaults, and is set aside before the next save.
+    /// Each key that is missing, mistyped or out of range takes its default, with a line in the log. An
+    /// unreadable record gives the defaults, and is set aside before the next save.
     GameData initSharedObject();
     /// Writes the whole record, unless the store already holds it. After a failure the next call tries again.
     void updateSharedObject(const GameData& data);

@@ -67,11 +67,13 @@ public:
     virtual Analytics* analytics() { return nullptr; }
 };
 
-/// An http or https address with a host, and without blanks or control characters.
+/// An http or https address with a host, and without blanks or control characters. Other bytes, such as
+/// those of letters in UTF-8, may stand in it.
 inline bool isWebAddress(std::string_view address) {
     if (!address.starts_with("http://") && !address.starts_with("https://")) return false;
     const std::string_view rest = address.substr(address.find("//") + 2);
-    for (const char letter : rest) {
+    // As bytes, since whether `char` has a sign differs between processors.
+    for (const unsigned char letter : rest) {
         if (letter <= ' ' || letter == 127) return false;
     }
     return !rest.empty() && rest.front() != '/';

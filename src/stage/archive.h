@@ -60,6 +60,7 @@ public:
     void pass(std::variant<First, Second>& value) {
         auto index = static_cast<std::uint8_t>(value.index());
         pass(index);
+        if (reading_ && index > 1) throw AssetError("the symbol table is damaged: a symbol is of no kind");
         if (reading_ && index != 0) value = Second{};
         std::visit([this](auto& body) { pass(body); }, value);
     }

@@ -1,15 +1,31 @@
 #include "stage/library.h"
 
+#include <fmt/format.h>
+
 #include <future>
 
 #include "stage/archive.h"
+#include "stage/symbol_check.h"
 
 namespace nolie {
+namespace {
+
+SymbolTable loadTable(const std::filesystem::path& file) {
+    SymbolTable table = loadArchive<SymbolTable>(file);
+    try {
+        checkReferences(table);
+    } catch (const AssetError& error) {
+        throw AssetError(fmt::format("{} is damaged: {}", file.string(), error.what()));
+    }
+    return table;
+}
+
+}  // namespace
 
 Library::Library(std::filesystem::path folder, Canvas* canvas)
     : folder_(std::move(folder)),
       canvas_(canvas),
-      table_(loadArchive<SymbolTable>(folder_ / kTableFile)),
+      table_(loadTable(folder_ / kTableFile)),
       pages_(table_.pages.size()) {
     for (const Symbol& symbol : table_.symbols) byName_.emplace(symbol.name, &symbol);
 }

@@ -77,12 +77,14 @@ void Pointer::send(PointerAction action, Node& target) {
     for (Node* node = &target; node; node = node->parent()) path.push_back(node->shared_from_this());
 
     const PointerEvent event{action, position_, held(), target};
-    for (const auto& node : path) {
-        listeners_.visit([&](const Listener& listener) {
-            if (listener.action == action && listener.node.lock() == node) listener.handler(event);
-            return !listener.node.expired();
-        });
-    }
+    stage_.guard([&] {
+        for (const auto& node : path) {
+            listeners_.visit([&](const Listener& listener) {
+                if (listener.action == action && listener.node.lock() == node) listener.handler(event);
+                return !listener.node.expired();
+            });
+        }
+    });
 }
 
 }  // namespace nolie

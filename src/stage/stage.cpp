@@ -81,8 +81,23 @@ void Stage::update(Duration elapsed) {
         now_ = std::min(until, nextFrame);
         const Duration intoFrame = now_ - frame_ * kFrameTime;
         frameFraction_ = std::min(0.999F, static_cast<float>(intoFrame.count()) / kFrameTime.count());
-        runTimersAndTweens();
-        if (now_ == nextFrame) runFrame();
+        // Apart, so that the frame comes whatever its timers do.
+        guard([&] { runTimersAndTweens(); });
+        if (now_ == nextFrame) guard([&] { runFrame(); });
+    }
+}
+
+void Stage::paint(Canvas& canvas) const {
+    // What no lease has read, such as the pictures of a symbol that a slot was told to wear, is read here.
+    guard([&] { root_->paint(canvas, {}, {}); });
+}
+
+void Stage::guard(const std::function<void()>& work) const {
+    try {
+        work();
+    } catch (const AssetError& error) {
+        if (!onDamaged_) throw;
+        onDamaged_(error);
     }
 }
 
@@ -115,7 +130,8 @@ void Stage::runTimersAndTweens() {
     tweens_.visit([this](Tween& tween) { return tween.update(now_); });
     timers_.visit([this](Timer& timer) {
         if (now_ < timer.due) return true;
-        if (timer.period) timer.due += *timer.period;
+        // Before the action, which may throw: a timer that is due once is never due again.
+        timer.due = timer.period ? timer.due + *timer.period : Duration::max();
         timer.action();
         return timer.period.has_value();
     });

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "stage/archive.h"
 #include "stage/clip.h"
 #include "stage/pointer.h"
 #include "stage/puppet.h"
@@ -51,7 +52,8 @@ public:
     float frameFraction() const { return frameFraction_; }
     void killAllTweens() { tweens_.finishAll(); }
 
-    void paint(Canvas& canvas) const { root_->paint(canvas, {}, {}); }
+    /// A picture that cannot be read leaves this one unfinished, and goes to the listener below.
+    void paint(Canvas& canvas) const;
     /// What a press there would be reported on; the root if on nothing else.
     Node& targetAt(Point at) const;
 
@@ -64,11 +66,15 @@ public:
 
     /// Code asked for a label, child or symbol that is not there. It is logged once and the game goes on.
     void fault(std::string what);
+    /// Hears of a picture that cannot be read, from a handler, timer, tween or frame, once that has been
+    /// left. Without a listener the AssetError goes on up, out of `update` or the pointer's input.
+    void onDamagedAsset(std::function<void(const AssetError&)> listener) { onDamaged_ = std::move(listener); }
     const std::set<std::string>& faults() const { return faults_; }
 
 private:
     friend class Clip;
     friend class Node;
+    friend class Pointer;
     friend class Puppet;
     friend class Scope;
 
@@ -91,6 +97,8 @@ private:
     void runScripts(std::size_t from, const Node& tree);
     void runFrame();
     void runTimersAndTweens();
+    /// Runs `work`, and hands an AssetError that comes out of it to the listener.
+    void guard(const std::function<void()>& work) const;
     void sweep();
 
     Library& library_;
@@ -104,6 +112,7 @@ private:
     std::vector<DueScript> due_;
     std::vector<std::shared_ptr<void>> retired_;
     std::set<std::string> faults_;
+    std::function<void(const AssetError&)> onDamaged_;
     std::map<std::string, std::shared_ptr<Clip>> standIns_;
     Duration now_{};
     long frame_ = 0;

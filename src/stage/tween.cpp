@@ -1,5 +1,7 @@
 #include "stage/tween.h"
 
+#include <utility>
+
 namespace nolie {
 namespace {
 
@@ -77,7 +79,7 @@ bool Tween::update(Duration now) {
         value = done ? moved.to : moved.from + (moved.to - moved.from) * way + moved.bulge * way * (1 - way);
     }
     begun_ = true;
-    if (done && completion_) completion_();
+    if (done && completion_) std::exchange(completion_, nullptr)();  // once, even if it throws
     return !done;
 }
 

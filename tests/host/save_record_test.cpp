@@ -1,7 +1,17 @@
 #include "host/save_record.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "host/prize.h"
 #include "platform/desktop/file_store.h"
@@ -28,6 +38,152 @@ struct FailingDisk : Disk {
 
     int& callsLeft;
 };
+
+namespace fs = std::filesystem;
+
+/// A folder of its own for a test's records, which goes with it.
+struct SaveFolder {
+    SaveFolder() {
+        std::string pattern = testing::TempDir() + "nolie-save-XXXXXX";
+        path = mkdtemp(pattern.data());
+    }
+    ~SaveFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::string textOf(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Puts something where the next save opens its new file, just before it does.
+struct CrowdedDisk : Disk {
+    int open(const fs::path& file, int flags) override {
+        if ((flags & O_CREAT) != 0 && crowd) std::exchange(crowd, nullptr)(file);
+        return Disk::open(file, flags);
+    }
+    std::function<void(const fs::path&)> crowd;
+};
+
+TEST(FileStore, ASaveNeitherWritesThroughNorWaitsForNorReplacesWhatIsInTheWay) {
+    const struct {
+        std::string what;
+        std::function<void(const fs::path& in, const fs::path& outside, int& reader)> put;
+        std::function<bool(const fs::path& in, const fs::path& outside)> isIntact;
+    } cases[] = {
+        {"a pipe",
+         [](const fs::path& in, const fs::path&, int& reader) {
+             mkfifo(in.c_str(), 0644);
+             reader = ::open(in.c_str(), O_RDONLY | O_NONBLOCK);  // so that an open to write would not wait
+         },
+         [](const fs::path& in, const fs::path&) { return fs::is_fifo(in); }},
+        {"a link to another file",
+         [](const fs::path& in, const fs::path& outside, int&) {
+             std::ofstream(outside) << "mine";
+             fs::create_symlink(outside, in);
+         },
+         [](const fs::path& in, const fs::path& outside) {
+             return fs::is_symlink(in) && textOf(outside) == "mine";
+         }},
+        {"another game's save",
+         [](const fs::path& in, const fs::path&, int&) { std::ofstream(in) << "theirs"; },
+         [](const fs::path& in, const fs::path&) { return textOf(in) == "theirs"; }},
+        {"a folder", [](const fs::path& in, const fs::path&, int&) { fs::create_directory(in); },
+         [](const fs::path& in, const fs::path&) { return fs::is_directory(in); }},
+    };
+    for (const auto& [what, put, isIntact] : cases) {
+        SaveFolder folder;
+        const fs::path outside = folder.path / "elsewhere";
+        fs::create_directory(outside);
+        auto disk = std::make_unique<CrowdedDisk>();
+        CrowdedDisk& crowded = *disk;
+        FileStore store(folder.path / "records", std::move(disk));
+        fs::create_directory(folder.path / "records");
+        store.write("Marvessa1", "old");
+
+        fs::path in;
+        int reader = -1;
+        crowded.crowd = [&](const fs::path& file) {
+            in = file;
+            put(file, outside / "file", reader);
+        };
+        EXPECT_NO_THROW(store.write("Marvessa1", "new")) << what;
+        EXPECT_EQ(store.read("Marvessa1"), "new") << what;
+        EXPECT_TRUE(isIntact(in, outside / "file")) << what;
+        if (reader >= 0) ::close(reader);
+    }
+}
+
+TEST(FileStore, WhatSavesOfGamesThatHaveGoneLeftIsClearedAndNothingElse) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto leftover = [](pid_t game) { return fmt::format("Marvessa1.{}-4.tmp", game); };
+    const struct {
+        std::string name;
+        bool link;
+        bool cleared;
+    } cases[] = {
+        {leftover(gone), false, true},
+        {leftover(getpid()), false, false},  // a save that is going on
+        {leftover(gone), true, false},
+        {"Marvessa1.tmp", false, false},
+        {"Marvessa1.unreadable-1.json", false, false},
+    };
+    for (const auto& [name, link, cleared] : cases) {
+        SaveFolder folder;
+        const fs::path file = folder.path / name;
+        if (link) {
+            std::ofstream(folder.path / "elsewhere") << "mine";
+            fs::create_symlink(folder.path / "elsewhere", file);
+        } else {
+            std::ofstream(file) << "half a record";
+        }
+        FileStore store(folder.path);
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), !cleared) << name << (link ? " as a link" : "");
+    }
+}
+
+TEST(FileStore, WhatCannotBeARecordIsSetAsideAndANewGameBegins) {
+    const struct {
+        std::string what;
+        std::function<void(const fs::path& record)> put;
+    } cases[] = {
+        {"a sparse file of 2 GB", [](const fs::path& record) { fs::resize_file(record, 2LL << 30); }},
+        {"a whole record, but too large",
+         [](const fs::path& record) {
+             std::ofstream(record) << R"({"step1Played": true, "Number_Of_Total_Coins": 40)"
+                                   << std::string(FileStore::kLargestRecord, ' ') << "}";
+         }},
+        {"a pipe",
+         [](const fs::path& record) {
+             fs::remove(record);
+             mkfifo(record.c_str(), 0644);
+         }},
+        {"a folder",
+         [](const fs::path& record) {
+             fs::remove(record);
+             fs::create_directory(record);
+         }},
+    };
+    for (const auto& [what, put] : cases) {
+        SaveFolder folder;
+        FileStore store(folder.path);
+        const fs::path record = folder.path / "Marvessa1.json";
+        std::ofstream(record).close();
+        put(record);
+
+        testing::internal::CaptureStderr();
+        SaveRecord saves(store);
+        GameData data = saves.initSharedObject();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a new one begins")) << what;
+        EXPECT_TRUE(data == GameData{}) << what;
+        data.Total_Coins = 5;
+        saves.updateSharedObject(data);
+        EXPECT_TRUE(SaveRecord(store).initSharedObject() == data) << what;
+        EXPECT_TRUE(fs::exists(folder.path / "Marvessa1.unreadable-1.json")) << what;
+    }
+}
 
 TEST(SaveRecord, AFailureAtAnyStepLeavesAWholeRecordAndTheNextSaveTriesAgain) {
     const auto folder = std::filesystem::temp_directory_path() / ("nolie-save-" + std::to_string(getpid()));
@@ -56,15 +212,63 @@ TEST(SaveRecord, AFailureAtAnyStepLeavesAWholeRecordAndTheNextSaveTriesAgain) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(SaveRecord, ABadKeyTakesItsDefaultAndTheOthersAreKept) {
-    GameData expected;
-    expected.played(2) = true;
-    for (const std::string bad : {R"("step1Played": 1)", R"("ShowAutoPan": null)",
-                                  R"("Number_Of_Total_Coins": -5)", R"("Number_Of_Total_Coins": 2147483648)",
-                                  R"("Number_Of_Total_Diamonds": "7")", R"("Current_Dress": "dress6")"}) {
+/// A whole record, as the game writes it, with step 2 played and one key changed, or left out if null.
+std::string recordWith(const std::string& key, const nlohmann::ordered_json& value) {
+    MemoryStore store;
+    GameData data;
+    data.played(2) = true;
+    SaveRecord(store).updateSharedObject(data);
+    auto record = nlohmann::ordered_json::parse(*store.read("Marvessa1"));
+    if (value.is_discarded()) {
+        record.erase(key);
+    } else {
+        record[key] = value;
+    }
+    return record.dump();
+}
+
+TEST(SaveRecord, AWholeNumberIsKeptHoweverItIsWrittenAndEachBadKeyIsLoggedAndTakesItsDefault) {
+    using Json = nlohmann::ordered_json;
+    const Json missing = Json::value_t::discarded;
+    const struct {
+        std::string key;
+        Json stored;
+        std::int32_t coins;  ///< what is kept, if the key is the coins
+    } cases[] = {
+        {"Number_Of_Total_Coins", 1000, 1000},
+        {"Number_Of_Total_Coins", 1000.0, 1000},
+        {"Number_Of_Total_Coins", Json::parse("1e3"), 1000},
+        {"Number_Of_Total_Coins", Json::parse("2.147483647e9"), INT32_MAX},
+        {"Number_Of_Total_Coins", "1000", 0},
+        {"Number_Of_Total_Coins", 1000.5, 0},
+        {"Number_Of_Total_Coins", -5, 0},
+        {"Number_Of_Total_Coins", 2147483648, 0},
+        {"Number_Of_Total_Coins", Json::parse("1e300"), 0},
+        {"Number_Of_Total_Coins", missing, 0},
+        {"Number_Of_Total_Diamonds", "7", 0},
+        {"step1Played", 1, 0},
+        {"ShowAutoPan", nullptr, 0},
+        {"Current_Dress", "dress6", 0},
+        {"Current_Wig", Json::array({"wig2"}), 0},
+    };
+    for (const auto& [key, stored, coins] : cases) {
         MemoryStore store;
-        store.write("Marvessa1", R"({"step2Played": true, )" + bad + "}");
-        EXPECT_TRUE(SaveRecord(store).initSharedObject() == expected) << bad;
+        store.write("Marvessa1", recordWith(key, stored));
+        GameData expected;
+        expected.played(2) = true;
+        expected.Total_Coins = coins;
+        const bool kept = coins != 0;
+
+        testing::internal::CaptureStderr();
+        const GameData found = SaveRecord(store).initSharedObject();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(found == expected) << key << " " << stored << ": " << found.Total_Coins << " coins";
+        if (kept) {
+            EXPECT_EQ(log, "") << stored;
+        } else {
+            EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+            EXPECT_THAT(log, testing::HasSubstr(key)) << stored;
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "menus/menu_rig.h"
 
+#include <fstream>
+#include <regex>
+
 namespace nolie {
 namespace {
 
@@ -110,6 +113,54 @@ TEST_F(Title, EachLinkOpensItsOwnPage) {
     EXPECT_THAT(pages(), ElementsAre(HasSubstr(sites.GP + "/store/apps/details"),
                                      HasSubstr(sites.GP + "/store/apps/developer"), HasSubstr(sites.company),
                                      sites.WQN, sites.KVD, sites.QP));
+}
+
+}  // namespace
+}  // namespace nolie
+
+namespace nolie {
+namespace {
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Everything written on the credits panel, as one line, with plain apostrophes and in small letters.
+std::string creditsText() {
+    const std::string svg = textOf(std::filesystem::path(NOLIE_SOURCE) / "assets/title/panels.svg");
+    const std::size_t from = svg.find("id=\"Credits\""), to = svg.find("</g></g>", from);
+    const std::regex words(">([^<>]+)</text>");
+    std::string text;
+    for (auto found = std::sregex_iterator(svg.begin() + from, svg.begin() + to, words);
+         found != std::sregex_iterator(); ++found)
+        text += (*found)[1].str() + " ";
+    return text;
+}
+
+std::string plain(std::string text) {
+    for (const std::string_view curly : {"\u2019", "`"}) {
+        for (std::size_t at; (at = text.find(curly)) != std::string::npos;)
+            text.replace(at, curly.size(), curly == "`" ? "" : "'");
+    }
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+TEST(Credits, NameWhatTheReadmeSaysWentIntoTheGameWithTheirLicences) {
+    const std::string readme = textOf(std::filesystem::path(NOLIE_SOURCE) / "README.md");
+    const std::regex row(R"(\n\| ([^|]+) \| [^|]+ \| ([^|]+) \|)");
+    const std::string credits = plain(creditsText());
+    int rows = 0;
+    for (auto found = std::sregex_iterator(readme.begin() + readme.find("## Made with"), readme.end(), row);
+         found != std::sregex_iterator(); ++found, ++rows) {
+        const std::string what = plain((*found)[1]), licence = plain((*found)[2]);
+        if (what == "what") continue;
+        EXPECT_THAT(credits, HasSubstr(what.starts_with("the ") ? what.substr(4) : what));
+        EXPECT_THAT(credits, HasSubstr(licence)) << what;
+    }
+    EXPECT_GE(rows, 5);
+    EXPECT_THAT(credits, testing::Not(HasSubstr("all made for this game")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/game_observer.h"
+#include "platform/canvas.h"
 #include "platform/device.h"
 #include "platform/mixer.h"
 
@@ -55,6 +56,28 @@ struct NotingMixer : Mixer {
 
     std::map<Channel, Sound> sounding;
     unsigned channels = 0;
+};
+
+/// Notes which part of which texture is drawn where, so that two pictures can be compared.
+class NotingCanvas : public Canvas {
+public:
+    std::vector<float> notes;
+
+    std::unique_ptr<Texture> upload(const Image&) override { return std::make_unique<Texture>(); }
+    void drawPicture(const Texture&, std::span<const Patch> patches, Grain, const Matrix& transform,
+                     const Shade& shade) override {
+        for (const Patch& patch : patches.first(std::min<std::size_t>(1, patches.size()))) {
+            const Rect area = transform * patch.area;
+            notes.insert(notes.end(), {patch.source.x, patch.source.y, area.x, area.y, shade.alpha});
+        }
+    }
+    void fillPolygon(std::span<const Point>, const Matrix&, const Shade&) override {}
+    void drawLine(std::span<const Point>, float, const Matrix&, const Shade&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+    void pushLayer(const Rect&) override {}
+    void popLayer(const LayerEffect&) override {}
+    void popLayerAsMask() override {}
 };
 
 struct NotingObserver : GameObserver {

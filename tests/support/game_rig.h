@@ -8,6 +8,7 @@ namespace nolie {
 
 /// What a test brings itself, in place of the rig's own. It must outlive the rig.
 struct OwnParts {
+    std::filesystem::path assets = NOLIE_ASSETS;
     Canvas* canvas = nullptr;
     Mixer* mixer = nullptr;
     Device* device = nullptr;
@@ -18,7 +19,7 @@ struct OwnParts {
 /// A whole game without picture, sound or disk.
 struct GameRig {
     explicit GameRig(ScreenTable screens = makeScreens(), const OwnParts& own = {})
-        : library(NOLIE_ASSETS, own.canvas),
+        : library(own.assets, own.canvas),
           game({library, own.mixer ? *own.mixer : mixer, own.device ? *own.device : device,
                 own.store ? *own.store : store, own.seed, &observer},
                std::move(screens)) {}

@@ -60,6 +60,19 @@ TEST(AssetBuild, DrawsAgainOnlyWhatAChangeReaches) {
     EXPECT_THAT(assets.build(), testing::ElementsAre("t/duck.svg"));
 }
 
+TEST(AssetBuild, BuildsOnlyWhatTheGameReads) {
+    TestAssets assets;
+    assets.write("duck.svg", kDuck);
+    assets.write("frog.svg", R"(<g id="frog" data-symbol="drawing"><circle r="4"/></g>)");
+    assets.build();
+    const SymbolTable table = Library(assets.built(), nullptr).table();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets.built())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = entry.path().lexically_relative(assets.built()).string();
+        EXPECT_TRUE(file == Library::kTableFile || std::ranges::count(table.pages, file) == 1) << file;
+    }
+}
+
 TEST(BuiltAssets, AMissingOrDamagedFileIsAnErrorThatNamesIt) {
     namespace fs = std::filesystem;
     const std::function<void(const fs::path&)> harms[] = {

@@ -60,9 +60,16 @@ std::size_t stampOf(const std::vector<PictureJob>& jobs) {
     return std::hash<std::string>{}(all.str());
 }
 
+/// Beside the built assets, not among them: the game never reads it.
+fs::path recordOf(const fs::path& built, const std::string& stem) {
+    fs::path folder = fs::absolute(built);
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.parent_path() / (folder.filename().string() + "-cache") / (stem + ".atlas");
+}
+
 std::optional<AtlasRecord> upToDate(const fs::path& built, const std::string& stem, std::size_t stamp) {
     try {
-        const auto record = loadArchive<AtlasRecord>(built / (stem + ".atlas"));
+        const auto record = loadArchive<AtlasRecord>(recordOf(built, stem));
         for (std::size_t page = 0; page < record.pages.size(); ++page) {
             std::error_code missing;
             if (fs::file_size(built / record.pages[page], missing) != record.pageSizes[page])
@@ -83,7 +90,10 @@ AtlasRecord rebuild(const fs::path& built, const std::string& stem, const std::v
         saveImage(built / record.pages.back(), page);
         record.pageSizes.push_back(fs::file_size(built / record.pages.back()));
     }
-    saveArchive(built / (stem + ".atlas"), record);
+    fs::create_directories(recordOf(built, stem).parent_path());
+    saveArchive(recordOf(built, stem), record);
+    std::error_code ignored;
+    fs::remove(built / (stem + ".atlas"), ignored);  // where earlier builds kept it
     return record;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace nolie {
 namespace {
 
@@ -63,8 +65,10 @@ void Playthrough::rewardShown(bool levelup) {
     Trace::rewardShown(levelup);
     levelupShown_ = levelup;
     scene_.clear();
-    coinsDue_ += 20;
-    diamondsDue_ += diamondsFor(screen_);
+    // The totals stop at their maximum, and do not wrap.
+    constexpr long long kMost = std::numeric_limits<std::int32_t>::max();
+    coinsDue_ = std::min(coinsDue_ + 20, kMost);
+    diamondsDue_ = std::min(diamondsDue_ + diamondsFor(screen_), kMost);
 }
 
 std::string Playthrough::place() {

@@ -44,9 +44,7 @@ void DesktopDevice::quit() {
 
 void DesktopDevice::keepAwake() { SDL_DisableScreenSaver(); }
 
-bool DesktopDevice::openUrl(const std::string& address) {
-    return isWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
-}
+bool DesktopDevice::openUrl(const std::string& address) { return openWebPage(address); }
 
 std::string DesktopDevice::processorArchitecture() const {
 #if defined(__arm__) || defined(__aarch64__)

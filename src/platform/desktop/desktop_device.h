@@ -22,6 +22,10 @@ private:
     Window& window_;
 };
 
+/// Starts the system's opener of web pages on the address, and does not wait for it. False, with one line
+/// in the log, if the address is no web address or there is no opener to start.
+bool openWebPage(const std::string& address);
+
 /// The folder that holds the running program.
 std::filesystem::path programFolder();
 /// The user's own folder for this game, made if need be; empty if there can be none.

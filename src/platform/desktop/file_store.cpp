@@ -2,18 +2,69 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <fstream>
 
 namespace nolie {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// Names that another save may have taken are tried no more often than this.
+constexpr int kTemporaryNames = 100;
+
+/// Tells apart the temporary files of the saves of one program, even of two stores on one folder.
+std::atomic<unsigned> temporaryCount{0};
+
 StoreError failure(const fs::path& file, int code) {
     return StoreError(fmt::format("{}: {}", file.string(), std::generic_category().message(code)));
+}
+
+/// The whole of a plain file that is no larger than a record may be.
+std::string readRecord(const fs::path& file, int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) throw failure(file, errno);
+    if (!S_ISREG(status.st_mode)) throw StoreError(file.string() + " is not a regular file");
+
+    // Never more than one byte past the limit, however large the file says it is.
+    std::string text(FileStore::kLargestRecord + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const long count = ::read(descriptor, text.data() + got, text.size() - got);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw failure(file, errno);
+        if (count > 0) got += static_cast<std::size_t>(count);
+    }
+    if (got > FileStore::kLargestRecord)
+        throw StoreError(fmt::format("{} is larger than {} bytes", file.string(), FileStore::kLargestRecord));
+    text.resize(got);
+    return text;
+}
+
+/// The game that wrote a temporary file, as its name tells; 0 if it is no such name.
+pid_t writerOf(const std::string& file) {
+    const std::size_t dot = file.find('.'), dash = file.find('-', dot);
+    if (dot == std::string::npos || dash == std::string::npos || !file.ends_with(".tmp")) return 0;
+    try {
+        return static_cast<pid_t>(std::stol(file.substr(dot + 1, dash - dot - 1)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// Saves that a game which is no longer running left half done: on the next start they would only pile up.
+void removeLeftovers(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        const pid_t writer = writerOf(entry.path().filename().string());
+        if (writer > 0 && entry.is_regular_file(ignored) && !entry.is_symlink(ignored) &&
+            ::kill(writer, 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace
@@ -27,25 +78,38 @@ int Disk::close(int descriptor) { return ::close(descriptor); }
 int Disk::rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()); }
 
 FileStore::FileStore(fs::path folder, std::unique_ptr<Disk> disk)
-    : folder_(std::move(folder)), disk_(std::move(disk)) {}
+    : folder_(std::move(folder)), disk_(std::move(disk)) {
+    removeLeftovers(folder_);
+}
 
 std::optional<std::string> FileStore::read(const std::string& name) {
     const fs::path file = fileOf(name);
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-    if (error) throw failure(file, error.value());
-
-    std::string text(size, '\0');
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw failure(file, errno);
-    return text;
+    // Without blocking, so that a pipe in the record's place cannot hold up the start.
+    const int descriptor = disk_->open(file, O_RDONLY | O_NONBLOCK);
+    if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+    if (descriptor < 0) throw failure(file, errno);
+    try {
+        std::string text = readRecord(file, descriptor);
+        disk_->close(descriptor);
+        return text;
+    } catch (const StoreError&) {
+        disk_->close(descriptor);
+        throw;
+    }
 }
 
 void FileStore::write(const std::string& name, const std::string& text) {
-    const fs::path temporary = folder_ / (name + ".tmp");
+    // A name of its own, made here and now: whatever else is in the folder is never written through.
+    fs::path temporary;
+    int descriptor = -1;
+    for (int tries = 0; descriptor < 0 && tries < kTemporaryNames; ++tries) {
+        temporary = folder_ / fmt::format("{}.{}-{}.tmp", name, ::getpid(), temporaryCount++);
+        descriptor = disk_->open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        if (descriptor < 0 && errno != EEXIST) throw failure(temporary, errno);
+    }
+    if (descriptor < 0) throw failure(temporary, EEXIST);
     try {
-        writeAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text);
+        writeAndSync(temporary, descriptor, text);
         if (disk_->rename(temporary, fileOf(name)) != 0) throw failure(fileOf(name), errno);
     } catch (const StoreError&) {
         std::error_code ignored;
@@ -53,7 +117,9 @@ void FileStore::write(const std::string& name, const std::string& text) {
         throw;
     }
     // The new name is safe only once the folder is on the disk too.
-    writeAndSync(folder_, O_RDONLY | O_DIRECTORY, {});
+    const int folder = disk_->open(folder_, O_RDONLY | O_DIRECTORY);
+    if (folder < 0) throw failure(folder_, errno);
+    writeAndSync(folder_, folder, {});
 }
 
 void FileStore::setAside(const std::string& name) {
@@ -64,10 +130,7 @@ void FileStore::setAside(const std::string& name) {
         throw failure(fileOf(name), errno);
 }
 
-void FileStore::writeAndSync(const fs::path& file, int flags, std::string_view text) {
-    const int descriptor = disk_->open(file, flags);
-    if (descriptor < 0) throw failure(file, errno);
-
+void FileStore::writeAndSync(const fs::path& file, int descriptor, std::string_view text) {
     int error = 0;
     while (!text.empty() && error == 0) {
         const long written = disk_->write(descriptor, text);

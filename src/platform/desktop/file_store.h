@@ -20,9 +20,14 @@ public:
 };
 
 /// Keeps each record as NAME.json in one folder. A write goes to a temporary file, which is synced and then
-/// renamed, so that not even a power cut leaves half a record.
+/// renamed, so that not even a power cut leaves half a record. The temporary file is new, with a name of its
+/// own, so that two games on one folder, or a link or a pipe left there, cannot come in between.
 class FileStore : public Store {
 public:
+    /// A larger record, or anything but a plain file, is damaged: a whole record takes under a kilobyte.
+    static constexpr std::size_t kLargestRecord = 64 * 1024;
+
+    /// Clears away the temporary files of saves that games no longer running were stopped in.
     explicit FileStore(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
     std::optional<std::string> read(const std::string& name) override;
@@ -32,8 +37,8 @@ public:
 
 private:
     std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".json"); }
-    /// Opens the file or folder, writes `text`, syncs and closes it.
-    void writeAndSync(const std::filesystem::path& file, int flags, std::string_view text);
+    /// Writes `text` to the open file or folder, syncs and closes it.
+    void writeAndSync(const std::filesystem::path& file, int descriptor, std::string_view text);
 
     std::filesystem::path folder_;
     std::unique_ptr<Disk> disk_;

@@ -1,9 +1,13 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "platform/log.h"
 
 namespace nolie {
 namespace {
@@ -14,7 +18,20 @@ Point fingerOnStage(const SDL_TouchFingerEvent& finger) {
     return {finger.x * kStage.width, finger.y * kStage.height};
 }
 
+/// Pictures and sounds of many megabytes come and go with every screen. Left to itself, the C library
+/// raises the size from which it maps blocks of their own each time one such block is freed, and then
+/// serves them from its heaps, which they leave full of holes that it never gives back: over an hour of
+/// play the game grew by hundreds of megabytes. A fixed size keeps every large buffer in a block of its
+/// own, which goes back to the system when it is freed.
+void keepLargeBuffersApart() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBuffer = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
+
 void startVideo(Window::Kind kind) {
+    keepLargeBuffersApart();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -77,9 +94,12 @@ bool Window::open(const std::string& title, Kind kind, int profile) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    // The stage fills the screen, as on the devices it was made for; the size is that of the window that F11
+    // leaves it for.
     const Point size = firstSize();
-    const Uint32 shown =
-        kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    const Uint32 shown = kind == Kind::OnScreen
+                             ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+                             : SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL | shown);
     if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -120,6 +140,7 @@ void Window::deliver(const SDL_Event& event, Input& input) {
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
             if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.backKey();
+            if (!event.key.repeat && key == SDLK_F11) switchFullScreen();
             break;
         }
         case SDL_WINDOWEVENT:
@@ -145,6 +166,13 @@ Point Window::onStage(int x, int y) const {
     SDL_GetWindowSize(window_, &width, &height);
     return {static_cast<float>(x) * kStage.width / static_cast<float>(width),
             static_cast<float>(y) * kStage.height / static_cast<float>(height)};
+}
+
+bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::switchFullScreen() {
+    if (SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logLine(std::string("cannot switch between full screen and a window: ") + SDL_GetError());
 }
 
 bool Window::visible() const {

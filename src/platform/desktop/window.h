@@ -34,6 +34,10 @@ public:
     /// call begins with an activation. Returns false when the program is to quit.
     bool deliverEvents(Input& input, std::chrono::milliseconds wait);
 
+    /// A window on the screen opens full screen, and F11 switches between that and a window.
+    bool fullScreen() const;
+    void switchFullScreen();
+
     /// False while it is minimised or hidden, when drawing would be in vain.
     bool visible() const;
     std::chrono::microseconds refreshPeriod() const;

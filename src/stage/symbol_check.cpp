@@ -1,0 +1,75 @@
+#include "stage/symbol_check.h"
+
+#include <fmt/format.h>
+
+#include "stage/archive.h"
+
+namespace nolie {
+namespace {
+
+/// Whether `index` picks one of `count` things, or is kNone where that may stand.
+bool fits(int index, std::size_t count, bool noneAllowed = false) {
+    return (noneAllowed && index == kNone) || (index >= 0 && static_cast<std::size_t>(index) < count);
+}
+
+template <class Enum>
+bool fits(Enum value, Enum last) {
+    return static_cast<int>(value) <= static_cast<int>(last);
+}
+
+void require(bool holds, std::string_view where, std::string_view what) {
+    if (!holds) throw AssetError(fmt::format("{}: {} points at nothing", where, what));
+}
+
+void checkDrawing(const Drawing& drawing, const SymbolTable& table, std::string_view where) {
+    for (std::size_t index = 0; index < drawing.parts.size(); ++index) {
+        const Part& part = drawing.parts[index];
+        require(fits(part.parent, index, true), where, "the parent of " + part.name);
+        require(fits(part.slot, drawing.slots.size(), true), where, "the slot of " + part.name);
+    }
+    for (const Piece& piece : drawing.pieces) {
+        require(fits(piece.part, drawing.parts.size()), where, "a piece's part");
+        require(fits(piece.picture, table.pictures.size(), true), where, "a piece's picture");
+        for (const VariantRule& rule : piece.conditions) {
+            require(fits(rule.slot, drawing.slots.size()), where, "a piece's slot");
+            for (const int variant : rule.variants) {
+                require(fits(variant, drawing.slots[rule.slot].variants.size()), where, "a piece's variant");
+            }
+        }
+    }
+}
+
+void checkTimeline(const Timeline& timeline, const SymbolTable& table, std::string_view where) {
+    for (const Layer& layer : timeline.layers) {
+        require(fits(layer.symbol, table.symbols.size()), where, "the symbol of layer " + layer.name);
+        require(fits(layer.act.timing, Timing::Once), where, "the timing of layer " + layer.name);
+        for (const Move& move : layer.act.moves) {
+            require(fits(move.motion, table.motions.size()), where, "a motion of layer " + layer.name);
+        }
+    }
+}
+
+}  // namespace
+
+void checkReferences(const SymbolTable& table) {
+    for (const Picture& picture : table.pictures) {
+        require(fits(picture.page, table.pages.size(), true), "a picture", "its page");
+    }
+    for (const Motion& motion : table.motions) {
+        for (const Track& track : motion.tracks) {
+            require(fits(track.property, Property::Show), motion.name, "the property of " + track.part);
+            for (const Key& key : track.keys) {
+                require(fits(key.ease, Ease::Step), motion.name, "an ease of " + track.part);
+            }
+        }
+    }
+    for (const Symbol& symbol : table.symbols) {
+        if (const auto* drawing = std::get_if<Drawing>(&symbol.body)) {
+            checkDrawing(*drawing, table, symbol.name);
+        } else {
+            checkTimeline(std::get<Timeline>(symbol.body), table, symbol.name);
+        }
+    }
+}
+
+}  // namespace nolie

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "stage/symbols.h"
+
+namespace nolie {
+
+/// Throws AssetError, naming the first number in the table that points at nothing: a table that passes
+/// its checksum can still be damaged, and the stage indexes by these numbers without looking.
+void checkReferences(const SymbolTable& table);
+
+}  // namespace nolie
