@@ -60,9 +60,14 @@ bool take(const Json& value, bool& flag) {
     return value.is_boolean();
 }
 
-/// Any number that is exactly a whole one in range, however it is written: 1000, 1000.0 and 1e3 alike.
+/// Any number that is exactly a whole one in range, however it is written: 1000, 1000.0, 1e3 and "1000"
+/// alike, since a hand that edits the file may put it in quotes.
 bool take(const Json& value, std::int32_t& total) {
     constexpr double kMost = std::numeric_limits<std::int32_t>::max();
+    if (value.is_string()) {
+        const Json inQuotes = Json::parse(value.get<std::string>(), nullptr, false);
+        return inQuotes.is_number() && take(inQuotes, total);
+    }
     if (!value.is_number()) return false;
     const double number = value.get<double>();
     if (number < 0 || number > kMost || std::trunc(number) != number) return false;
