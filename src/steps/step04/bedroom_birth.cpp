@@ -179,6 +179,7 @@ void Step4_B::putKingToBed() {
 void Step4_B::clickOnCloud() {
     blanket.show(1);
     step.isPregnent = false;
+    queen1.refreshLooks();  // the quilt lies flat over her now
     hand.show(HandFrame{26});
     cloud->touchAsWhole();
 }

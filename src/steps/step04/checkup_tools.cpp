@@ -102,6 +102,7 @@ void Step4_C::tellLotion() {
             if (auto* circle = dynamic_cast<Clip*>(rubbed.parent())) circle->nextFrame();
         });
     script("strengthbar_24").at(1, stop).at(9, stop, cue("obj"));
+    script("zoomBubble").at(3, stop);  // it stays up while the lotion is rubbed in
     onMove([this](const PointerEvent& move) { rubLotion(move); });
 }
 

@@ -6,9 +6,8 @@
 #include "steps/step04/night.h"
 
 namespace nolie {
-namespace {
 
-StepPlan planOf(Step4& step) {
+StepPlan step04Plan(Step4& step) {
     return {
         .number = 4,
         .subLevels = {{"Step4_A", MusicLevel{4}, sceneOf<Step4_A>(step), {"night"}},
@@ -22,11 +21,10 @@ StepPlan planOf(Step4& step) {
                   {"queenHeadwear",
                    [&step] { return step.currentQueenDress == "dress2" ? "step04/bathTowel" : "crown"; }}},
         .clicksOnStart = true,
+        .cuesBeforeReward = {"stopKnock"},
     };
 }
 
-}  // namespace
-
-ScreenModule step04Module() { return stepModule(planOf); }
+ScreenModule step04Module() { return stepModule(step04Plan); }
 
 }  // namespace nolie

@@ -15,6 +15,8 @@ struct Step4 : StepState {
     std::string blanketPos = "up";
 };
 
+/// The four scenes and how the step starts again.
+StepPlan step04Plan(Step4& step);
 ScreenModule step04Module();
 
 }  // namespace nolie
