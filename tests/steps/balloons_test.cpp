@@ -3,30 +3,24 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "steps/step4_rig.h"
 
 namespace nolie {
 namespace {
 
-class BalloonsTest : public testing::Test {
+class BalloonsTest : public Step4Test {
 protected:
     BalloonsTest() {
-        step.currentLevel = 4;
         step.isPregnent = false;
-        rig.start(step, step04Plan(step));
+        enter(4);
     }
-    ~BalloonsTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
-
-    Node& scene() { return rig.scene(); }
-    Clip& clipOf(std::string_view path) { return scene().clip(path); }
-    long count(std::string_view cue) { return std::ranges::count(rig.cues, cue); }
 
     /// Lets the balloon float up until it is well on the stage.
-    void await(std::string_view balloon) {
+    void floatUp(std::string_view balloon) {
         while (scene().child(balloon).bounds().bottom() > 400) stage.runFrames(1);
     }
     void pop(std::string_view balloon) {
-        await(balloon);
+        floatUp(balloon);
         rig.tap(balloon);
     }
     /// Pops every letter balloon whose letter is still wanted, until the name is found.
@@ -55,10 +49,6 @@ protected:
             stage.runFrames(1);
         }
     }
-
-    Step4 step;
-    SceneRig rig;
-    Stage& stage = rig.stage();
 };
 
 TEST_F(BalloonsTest, ACaughtLetterFillsItsSlotAndWinsTimeBackButNotBeyondTheStart) {
@@ -79,7 +69,7 @@ TEST_F(BalloonsTest, ACaughtLetterFillsItsSlotAndWinsTimeBackButNotBeyondTheStar
     EXPECT_EQ(count("balloon"), 2);
     EXPECT_EQ(clipOf("l1MC").frame(), 2);
     stage.runFrames(60);
-    await("sixMC");
+    floatUp("sixMC");
     const int barBefore = bar.frame();
     rig.tap("sixMC");
     EXPECT_EQ(count("balloon"), 3);

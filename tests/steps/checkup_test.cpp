@@ -3,27 +3,19 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "steps/step4_rig.h"
 
 namespace nolie {
 namespace {
 
-class CheckUpTest : public testing::Test {
+class CheckUpTest : public Step4Test {
 protected:
     CheckUpTest() {
-        step.currentLevel = 3;
         step.taskup1Done = true;
-        rig.start(step, step04Plan(step));
+        enter(3);
     }
-    ~CheckUpTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
-
-    Node& scene() { return rig.scene(); }
-    Clip& clipOf(std::string_view path) { return scene().clip(path); }
-    bool ready(std::string_view bubble) { return clipOf(bubble).shows("canAct"); }
-    /// Lets the story run until the maid's bubble asks again.
-    void awaitMaid() {
-        for (int frame = 0; frame < 400 && !ready("bubbleM"); ++frame) stage.runFrames(1);
-    }
+    /// Lets the story run until the maid asks again.
+    void awaitMaid() { await("bubbleM"); }
     /// Strokes to and fro over the middle of that child, a move a frame.
     void rub(std::string_view path, int moves) {
         const Point middle = scene().child(path).bounds().centre();
@@ -40,7 +32,7 @@ protected:
         awaitMaid();
         rig.tap("queen1");
         rig.tap("hitPlaceBathroom");
-        for (int frame = 0; frame < 200 && !ready("bubbleQ"); ++frame) stage.runFrames(1);
+        await("bubbleQ");
         rig.tap("queen2");
         rig.tap("hitPlaceBed");
         stage.runFrames(45);
@@ -58,11 +50,6 @@ protected:
         // The first three moves are within a wobble of the press, so the last is the 30th.
         rub("hitPlaceStomach", 33);
     }
-    long count(std::string_view cue) { return std::ranges::count(rig.cues, cue); }
-
-    Step4 step;
-    SceneRig rig;
-    Stage& stage = rig.stage();
 };
 
 TEST_F(CheckUpTest, TheMaidKeptWaitingAtTheDoorTurnsTense) {

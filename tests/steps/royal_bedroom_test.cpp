@@ -2,37 +2,21 @@
 
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "steps/step4_rig.h"
 
 namespace nolie {
 namespace {
 
-class RoyalBedroomTest : public testing::Test {
+class RoyalBedroomTest : public Step4Test {
 protected:
-    ~RoyalBedroomTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
-
-    void enter() {
-        step.currentLevel = 2;
-        rig.start(step, step04Plan(step));
-    }
-    Node& scene() { return rig.scene(); }
-    Clip& clipOf(std::string_view path) { return scene().clip(path); }
-    /// Lets the story run until that bubble is up, or the hand shows that frame.
-    void await(std::string_view bubble) {
-        for (int frame = 0; frame < 600 && !clipOf(bubble).shows("canAct"); ++frame) stage.runFrames(1);
-    }
+    /// Lets the story run until the hand shows that frame.
     void awaitHand(int handFrame) {
         for (int frame = 0; frame < 600 && clipOf("hand1").frame() != handFrame; ++frame) stage.runFrames(1);
     }
-    long count(std::string_view cue) { return std::ranges::count(rig.cues, cue); }
-
-    Step4 step;
-    SceneRig rig;
-    Stage& stage = rig.stage();
 };
 
 TEST_F(RoyalBedroomTest, OnTheMorningOfTheWishTheDoorOpensThroughItsKnockingAndTheVisitEndsInATaskUp) {
-    enter();
+    enter(2);
     rig.tap("doorMC");  // nobody knocks yet
     EXPECT_TRUE(clipOf("doorMC").shows("close"));
     awaitHand(2);
@@ -64,7 +48,7 @@ TEST_F(RoyalBedroomTest, OnTheMorningOfTheWishTheDoorOpensThroughItsKnockingAndT
 
 TEST_F(RoyalBedroomTest, TheCloudBringsTheBabyOnlyOnceItHasComeRoundFiveTimes) {
     step.taskup1Done = step.taskup2Done = true;
-    enter();
+    enter(2);
     EXPECT_EQ(clipOf("blanket").frame(), 1);  // the bed is empty
     awaitHand(20);
     rig.tap("doorMC");
@@ -111,7 +95,7 @@ TEST_F(RoyalBedroomTest, TheCloudBringsTheBabyOnlyOnceItHasComeRoundFiveTimes) {
 TEST_F(RoyalBedroomTest, AfterTheBalloonsTheQueenSaysTheNameAndTheStepEnds) {
     step.taskup1Done = step.taskup2Done = step.miniGameDone = true;
     step.isPregnent = false;
-    enter();
+    enter(2);
     EXPECT_EQ(rig.musicLevels.back(), MusicLevel{3});
     await("bubbleQ");
     rig.tap("queen1");
