@@ -12,8 +12,8 @@ namespace {
 constexpr float kFaceX = 409.6F;
 constexpr float kBellyX = 412.15F;
 constexpr Point kFootZoomAt{415.4F, 274.2F};
-constexpr float kMaidHandIn = 230;
-constexpr float kMaidHandOut = 351;
+constexpr float kMaidHandIn = 206;
+constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
@@ -156,7 +156,9 @@ void Step4_C::attachLotion() {
     maidHand.ignoreTouch();
     footZoom->clip("maidHand.hand2").show(1);
     scope.tween(maidHand, 0.5F).x(kMaidHandOut).ease(Ease::BackOut);
-    footZoom->clip("bubble").playFrom(2);
+    Clip& bubble = footZoom->clip("bubble");
+    bubble.playFrom(2);
+    bubble.clip("hint").show("fr_lotion");
     for (const char* circle : kCircles) {
         Clip& spot = footZoom->clip(circle);
         spot.show("dropped");
