@@ -17,6 +17,7 @@ protected:
 
 TEST_F(RoyalBedroomTest, OnTheMorningOfTheWishTheDoorOpensThroughItsKnockingAndTheVisitEndsInATaskUp) {
     enter(2);
+    EXPECT_EQ(rig.musicLevels.back(), MusicLevel{1});
     rig.tap("doorMC");  // nobody knocks yet
     EXPECT_TRUE(clipOf("doorMC").shows("close"));
     awaitHand(2);
@@ -78,9 +79,14 @@ TEST_F(RoyalBedroomTest, TheCloudBringsTheBabyOnlyOnceItHasComeRoundFiveTimes) {
     stage.runFrames(10);
     EXPECT_EQ(rig.musicLevels.back(), MusicLevel{3});
 
-    // The baby goes from her mother to her father, who asks what she should be called.
+    // Holding her baby, the queen grows impatient in a pose of her own; the tap still answers her.
     await("bubbleQ");
+    stage.runFrames(41);
+    EXPECT_TRUE(clipOf("queen1").shows("tense_baby"));
     rig.tap("queen1");
+    EXPECT_TRUE(clipOf("queen1").shows("loveYou"));
+
+    // The baby goes from her mother to her father, who asks what she should be called.
     await("bubbleK");
     rig.tap("hitPlaceBaby");
     EXPECT_TRUE(clipOf("queen1").shows("normal"));
