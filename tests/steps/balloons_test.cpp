@@ -8,6 +8,9 @@
 namespace nolie {
 namespace {
 
+constexpr const char* kBalloons[] = {"oneMC",   "twoMC",   "threeMC", "fourMC", "fiveMC",  "sixMC",
+                                     "sevenMC", "eightMC", "nineMC",  "tenMC",  "elevenMC"};
+
 class BalloonsTest : public Step4Test {
 protected:
     BalloonsTest() {
@@ -15,9 +18,15 @@ protected:
         enter(4);
     }
 
-    /// Lets the balloon float up until it is well on the stage.
+    /// Lets the balloon float on until it is well within the stage.
     void floatUp(std::string_view balloon) {
-        while (scene().child(balloon).bounds().bottom() > 400) stage.runFrames(1);
+        for (int frame = 0; frame < 400; ++frame, stage.runFrames(1)) {
+            const Rect box = scene().child(balloon).bounds();
+            const bool clear = std::ranges::none_of(kBalloons, [&](const char* other) {
+                return other != balloon && scene().child(other).bounds().contains(box.centre());
+            });
+            if (box.y > 40 && box.bottom() < 400 && clear) return;
+        }
     }
     void pop(std::string_view balloon) {
         floatUp(balloon);

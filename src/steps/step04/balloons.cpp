@@ -10,21 +10,22 @@ constexpr int kFramesPerStep = 25;
 /// What a caught letter wins back.
 constexpr int kStepsBack = 5;
 
-/// The balloons, the float clip of each, its last frame, and its letter: mixed, and not in the name's
-/// order.
+/// The balloons, the float clip of each, its last frame, its letter (mixed, and not in the name's
+/// order), and where on its way it is when the game begins, so that they do not rise in a row.
 struct Float {
     const char* name;
     const char* symbol;
     int lastFrame;
     char letter;
+    int startFrame;
 };
 constexpr Float kFloats[] = {
-    {"oneMC", "Symbol41_424", 160, 'a'},      {"twoMC", "Symbol41copy_450", 106, 'l'},
-    {"threeMC", "Symbol42_428", 120, 'v'},    {"fourMC", "Symbol43_431", 122, 'i'},
-    {"fiveMC", "Symbol43copy_448", 138, 'e'}, {"sixMC", "Symbol44_434", 123, 'l'},
-    {"sevenMC", "Symbol45_438", 126, 'r'},    {"eightMC", "Symbol46_441", 135, 0},
-    {"nineMC", "Symbol46copy_452", 96, 0},    {"tenMC", "Symbol47_444", 124, 0},
-    {"elevenMC", "Symbol48_447", 131, 0},
+    {"oneMC", "Symbol41_424", 160, 'a', 1},       {"twoMC", "Symbol41copy_450", 106, 'l', 20},
+    {"threeMC", "Symbol42_428", 120, 'v', 1},     {"fourMC", "Symbol43_431", 122, 'i', 60},
+    {"fiveMC", "Symbol43copy_448", 138, 'e', 35}, {"sixMC", "Symbol44_434", 123, 'l', 80},
+    {"sevenMC", "Symbol45_438", 126, 'r', 10},    {"eightMC", "Symbol46_441", 135, 0, 50},
+    {"nineMC", "Symbol46copy_452", 96, 0, 25},    {"tenMC", "Symbol47_444", 124, 0, 70},
+    {"elevenMC", "Symbol48_447", 131, 0, 45},
 };
 
 }  // namespace
@@ -49,6 +50,7 @@ Step4_D::Step4_D(StepRunner& runner, Step4& state)
         Balloon& balloon = balloonArray.emplace_back(Balloon{clip(each.name), each.letter});
         balloon.clip.touchAsWhole();
         if (balloon.letter) balloon.clip.clip("mc.ltr").show(std::string(1, balloon.letter));
+        if (each.startFrame > 1) balloon.clip.playFrom(each.startFrame);
         onTap(
             each.name, [this] { return !busy && !won && !levelFailed; },
             [this, &balloon] { popBalloon(balloon); });
