@@ -1,0 +1,121 @@
+#include "steps/step04/checkup.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "steps/step4_rig.h"
+
+namespace nolie {
+namespace {
+
+class CheckUpTest : public Step4Test {
+protected:
+    CheckUpTest() {
+        step.taskup1Done = true;
+        enter(3);
+    }
+    /// Lets the story run until the maid asks again.
+    void awaitMaid() { await("bubbleM"); }
+    /// Strokes to and fro over the middle of that child, a move a frame.
+    void rub(std::string_view path, int moves) {
+        const Point middle = scene().child(path).bounds().centre();
+        rig.stroke(middle - Point{24, 0}, middle + Point{24, 0}, moves);
+    }
+    void knockAndComeIn() {
+        stage.runFrames(30);
+        rig.tap("doorMC");
+        stage.runFrames(20);
+    }
+    /// In through the door, to the bath and into bed, until the tools blink.
+    void putToBed() {
+        knockAndComeIn();
+        awaitMaid();
+        rig.tap("queen1");
+        rig.tap("hitPlaceBathroom");
+        await("bubbleQ");
+        rig.tap("queen2");
+        rig.tap("hitPlaceBed");
+        stage.runFrames(45);
+        awaitMaid();
+    }
+    /// The gel, its strokes, the scan, the laugh at the baby, and the covers up again.
+    void gelAndScan() {
+        rig.tap("creamMC");
+        rig.tap("hitPlaceStomach");
+        stage.runFrames(15);
+        awaitMaid();
+        rub("hitPlaceStomach", 20);
+        awaitMaid();
+        rig.tap("ultraMachineMC");
+        // The first three moves are within a wobble of the press, so the last is the 30th.
+        rub("hitPlaceStomach", 33);
+    }
+};
+
+TEST_F(CheckUpTest, TheMaidKeptWaitingAtTheDoorTurnsTense) {
+    knockAndComeIn();
+    awaitMaid();
+    stage.runFrames(41);
+    EXPECT_TRUE(clipOf("maid1").shows("tense"));
+    // Either of the two is taken to the bathroom.
+    rig.tap("maid1");
+    EXPECT_TRUE(clipOf("hand1").frame() == 3);
+}
+
+TEST_F(CheckUpTest, TheScanEndsItsSoundWithTheStrokeThatCompletesIt) {
+    putToBed();
+    gelAndScan();
+    ASSERT_EQ(count("scanComplete"), 1);
+    // Nothing moves after the stroke that completes it, and the sound has stopped all the same.
+    ASSERT_GE(rig.cues.size(), 2U);
+    EXPECT_EQ(rig.cues.end()[-2], "scanComplete");
+    EXPECT_EQ(rig.cues.back(), "stopScan");
+}
+
+TEST_F(CheckUpTest, TheHeartBeatsAfterTheScanHasCountedItsStrokes) {
+    putToBed();
+    gelAndScan();
+    stage.runFrames(60);
+    awaitMaid();
+    rig.tap("blanket");
+    awaitMaid();
+
+    rig.tap("aalaMC");
+    rub("hitPlaceStomach", 40);
+    stage.runFrames(30);
+    EXPECT_EQ(scene().find("heartMC"), nullptr);  // it beat twice, and the tool is back on the tray
+    EXPECT_TRUE(clipOf("aalaMC").visible());
+    EXPECT_EQ(step.blanketPos, "up");
+}
+
+TEST_F(CheckUpTest, LotionTakenWhileTheMaidsHandSlidesInLeavesNoHandPointingAtIt) {
+    putToBed();
+    rig.tap("lotionMC");
+    stage.runFrames(2);
+    rig.tap("footZoom.maidHand.hand2");
+    ASSERT_EQ(clipOf("footZoom.maidHand.hand2").frame(), 2);
+    stage.runFrames(30);
+    EXPECT_EQ(clipOf("hand1").frame(), 1);
+}
+
+TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {
+    putToBed();
+    rig.tap("lotionMC");
+    stage.runFrames(20);
+    EXPECT_EQ(clipOf("hand1").frame(), 16);
+    rig.tap("footZoom.maidHand.hand2");
+    for (const char* circle : {"circle3", "circle1", "circle4", "circle2"}) {
+        rig.tap(fmt::format("footZoom.{}", circle));
+        stage.runFrames(8);
+    }
+    stage.runFrames(20);
+    for (const char* circle : {"circle1", "circle2", "circle3", "circle4"}) {
+        ASSERT_TRUE(clipOf(fmt::format("footZoom.{}", circle)).shows("dropped")) << circle;
+        rub(fmt::format("footZoom.{}", circle), 14);
+    }
+    EXPECT_EQ(scene().find("footZoom"), nullptr);
+    EXPECT_FALSE(clipOf("lotionMC").touchable());  // done, and off the tray
+}
+
+}  // namespace
+}  // namespace nolie
