@@ -62,8 +62,9 @@ public:
     virtual void pushClip(const Rect& area) = 0;
     virtual void popClip() = 0;
 
-    /// Gathers what follows, within `area`, into one picture until the matching `popLayer`.
-    virtual void pushLayer(const Rect& area) = 0;
+    /// Gathers what follows, within `area`, into one picture until the matching `popLayer`. A layer that
+    /// will glow says how far its glow reaches beyond that area.
+    virtual void pushLayer(const Rect& area, float glowReach = 0) = 0;
     virtual void popLayer(const LayerEffect& effect) = 0;
     /// Ends a layer by keeping only as much of the layer below as it covers.
     virtual void popLayerAsMask() = 0;

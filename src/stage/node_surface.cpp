@@ -17,7 +17,7 @@ void Node::paint(Canvas& canvas, const Matrix& parentTransform, const Shade& par
     const bool fadesAsOne = shade.alpha < 1 && overlapsItself();
     if (!glows && !filter_ && !fadesAsOne) return paintMasked(canvas, transform, shade);
 
-    canvas.pushLayer(boundsIn(transform).grown(glows ? glow_->blur + 1 : 1));
+    canvas.pushLayer(boundsIn(transform).grown(glows ? glow_->blur + 1 : 1), glows ? glow_->blur : 0);
     paintMasked(canvas, transform, {});
     canvas.popLayer({shade, filter_, glows ? glow_ : std::nullopt});
 }

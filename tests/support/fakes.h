@@ -75,7 +75,7 @@ public:
     void drawLine(std::span<const Point>, float, const Matrix&, const Shade&) override {}
     void pushClip(const Rect&) override {}
     void popClip() override {}
-    void pushLayer(const Rect&) override {}
+    void pushLayer(const Rect&, float) override {}
     void popLayer(const LayerEffect&) override {}
     void popLayerAsMask() override {}
 };

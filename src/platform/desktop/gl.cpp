@@ -51,11 +51,11 @@ constexpr std::array<const char*, kProgramCount> kFragmentBodies{
        gl_FragColor = shaded(vec4(clamp(filtered, 0.0, pixel.a), pixel.a)); })",
     // Samples along a sunflower spiral, which is denser towards its middle.
     R"(float cover = 0.0;
-       for (int i = 0; i < 40; ++i) {
+       for (int i = 0; i < 24; ++i) {
            float turn = float(i) * 2.39996;
-           cover += at(vec2(cos(turn), sin(turn)) * pow((float(i) + 0.5) / 40.0, 0.8)).a;
+           cover += at(vec2(cos(turn), sin(turn)) * pow((float(i) + 0.5) / 24.0, 0.8)).a;
        }
-       gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, cover / 40.0 * settings[0].a)); })",
+       gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, cover / 24.0 * settings[0].a)); })",
 };
 
 void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {

@@ -82,7 +82,10 @@ void GlCanvas::begin(int width, int height) { start(width, height, false); }
 void GlCanvas::beginOffscreen(int width, int height) { start(width, height, true); }
 
 void GlCanvas::start(int width, int height, bool offscreen) {
-    if (width != width_ || height != height_) surfaces_.clear();
+    if (width != width_ || height != height_) {
+        surfaces_.clear();
+        shrunk_.clear();
+    }
     if (surfaces_.empty()) surfaces_.emplace_back();
     if (offscreen && !surfaces_[0]) surfaces_[0] = std::make_unique<Surface>(gl_, width, height);
     width_ = width;
@@ -196,12 +199,15 @@ void GlCanvas::popClip() {
     aim();
 }
 
-void GlCanvas::pushLayer(const Rect& area) {
+void GlCanvas::pushLayer(const Rect& area, float glowReach) {
     flush();
     if (++depth_ == surfaces_.size()) surfaces_.push_back(std::make_unique<Surface>(gl_, width_, height_));
     // A glow looks beyond the layer's edge, where an earlier layer's picture must not be left lying.
+    // A halo of fewer pixels also reaches out by one of its own pixels, which is at most a quarter of its
+    // blur.
+    const float cleared = std::min(glowReach, kWidestGlow) * 5 / 4 + 1;
     targets_.push_back(
-        {surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(kWidestGlow).intersected(kStage)});
+        {surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(cleared).intersected(kStage)});
     aim();
     gl_.ClearColor(0, 0, 0, 0);
     gl_.Clear(GL_COLOR_BUFFER_BIT);
@@ -211,16 +217,55 @@ void GlCanvas::pushLayer(const Rect& area) {
 
 void GlCanvas::popLayer(const LayerEffect& effect) {
     const Target layer = leaveLayer();
-    if (const auto& glow = effect.glow) {
-        const float blur = std::min(glow->blur, kWidestGlow);
-        settings_[0] = {glow->colour.r, glow->colour.g, glow->colour.b, glow->strength};
-        layDown(layer, Program::Halo, Blend::Over, effect.shade, {blur / kStage.width, blur / kStage.height});
-    }
+    if (effect.glow) drawHalo(layer, *effect.glow, effect.shade);
     if (effect.filter) settings_ = *effect.filter;
     layDown(layer, effect.filter ? Program::Filter : Program::Shaded, Blend::Over, effect.shade);
 }
 
 void GlCanvas::popLayerAsMask() { layDown(leaveLayer(), Program::Plain, Blend::Mask, {}); }
+
+GlCanvas::Surface& GlCanvas::shrunkSurface(int shrink) {
+    auto& surface = shrunk_[shrink];
+    if (!surface)
+        surface =
+            std::make_unique<Surface>(gl_, (width_ + shrink - 1) / shrink, (height_ + shrink - 1) / shrink);
+    return *surface;
+}
+
+// A halo is soft, so it is worked out on fewer pixels than the picture has, as many fewer as its blur
+// allows, and then stretched over the picture. Every one of its pixels looks at forty of the layer's.
+void GlCanvas::drawHalo(const Target& layer, const Glow& glow, const Shade& shade) {
+    const float blur = std::min(glow.blur, kWidestGlow);
+    settings_[0] = {glow.colour.r, glow.colour.g, glow.colour.b, glow.strength};
+    const Point spread{blur / kStage.width, blur / kStage.height};
+    const float blurPixels = blur * static_cast<float>(width_) / kStage.width;
+    constexpr float kPixelsOfBlurPerShrunkPixel = 4;
+    const int shrink = std::clamp(static_cast<int>(blurPixels / kPixelsOfBlurPerShrunkPixel), 1, 8);
+    if (shrink == 1) return layDown(layer, Program::Halo, Blend::Over, shade, spread);
+
+    const float shrunkPixel = static_cast<float>(shrink) * kStage.width / static_cast<float>(width_);
+    const Rect area = layer.area.grown(shrunkPixel).intersected(kStage);
+    if (area.empty()) return;
+    flush();
+    Surface& halo = shrunkSurface(shrink);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, halo.framebuffer);
+    gl_.Viewport(0, 0, halo.width, halo.height);
+    const auto across = [&](float x) {
+        return static_cast<GLint>(std::floor(x / kStage.width * halo.width));
+    };
+    const auto down = [&](float y) {
+        return static_cast<GLint>(std::floor(y / kStage.height * halo.height));
+    };
+    const GLint left = across(area.x), top = down(area.y);
+    gl_.Scissor(left, halo.height - down(area.bottom()) - 1, across(area.right()) - left + 1,
+                down(area.bottom()) - top + 1);
+    gl_.ClearColor(0, 0, 0, 0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    layDown({layer.surface, area}, Program::Halo, Blend::Replace, shade, spread);
+    gl_.Viewport(0, 0, width_, height_);
+    aim();
+    layDown({&halo, area}, Program::Plain, Blend::Over, {});
+}
 
 GlCanvas::Target GlCanvas::leaveLayer() {
     const Target layer = targets_.back();

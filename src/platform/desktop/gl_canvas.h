@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "platform/canvas.h"
 #include "platform/desktop/gl.h"
@@ -31,7 +32,7 @@ public:
                   const Shade& shade) override;
     void pushClip(const Rect& area) override;
     void popClip() override;
-    void pushLayer(const Rect& area) override;
+    void pushLayer(const Rect& area, float glowReach) override;
     void popLayer(const LayerEffect& effect) override;
     void popLayerAsMask() override;
 
@@ -59,6 +60,9 @@ private:
     void addVertex(Point at, Point source, Point spread, const Shade& shade);
     void aim();
     void layDown(const Target& layer, Program program, Blend blend, const Shade& shade, Point spread = {});
+    void drawHalo(const Target& layer, const Glow& glow, const Shade& shade);
+    /// A surface with a pixel for every `shrink` by `shrink` of the picture's.
+    Surface& shrunkSurface(int shrink);
     Target leaveLayer();
 
     Gl gl_;
@@ -67,7 +71,8 @@ private:
     std::vector<std::unique_ptr<Surface>>
         surfaces_;  ///< by depth of layers; the first is for offscreen pictures
     std::size_t depth_ = 0;
-    std::vector<Target> targets_;  ///< the last is drawn to
+    std::map<int, std::unique_ptr<Surface>> shrunk_;  ///< for halos, by how much they are shrunk
+    std::vector<Target> targets_;                     ///< the last is drawn to
     int width_ = 0;
     int height_ = 0;
     GLint windowFramebuffer_ = 0;
