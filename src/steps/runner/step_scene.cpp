@@ -139,7 +139,7 @@ void StepScene::onDrop(std::string copy, std::string_view target, Condition cond
 void StepScene::carry(Carry row) {
     if (!hand.pointsAtChild(row.handFrame, row.to))
         checkHand(Condition::ofHand(always, row.handFrame), row.to);
-    onTap(row.from, row.when, {[this, row] { pick(row.copy, row.to, row.handFrame); }, row.picked});
+    onTap(row.from, row.when, {row.picked, [this, row] { pick(row.copy, row.to, row.handFrame); }});
     onDrop(row.copy, row.to, hand.at(row.handFrame), row.dropped, row.test);
 }
 

@@ -109,7 +109,8 @@ protected:
 
     /// One thing carried from where it is to where it goes, in the words of the story: a tap on `from`
     /// puts `copy` on the finger, arms `to` and points the hand at it with `handFrame`; a press there
-    /// puts it down. `picked` follows the pick, and `dropped` the drop.
+    /// puts it down. `picked` comes first, as the thing is taken from its place (it may serve the request,
+    /// which hides the hand), and `dropped` follows the drop.
     struct Carry {
         std::string from;
         Condition when;

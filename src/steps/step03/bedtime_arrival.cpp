@@ -15,11 +15,7 @@ void Step3_A::tellArrival() {
            .copy = "Dqueen",
            .to = "hitPlaceBed",
            .handFrame = HandFrame{4},
-           .picked =
-               [this] {
-                   lift(queenHint, queen1);
-                   hand.show(HandFrame{4});
-               },
+           .picked = [this] { lift(queenHint, queen1); },
            .dropped = &Step3_A::queenInBed});
 
     onTap("blanket", queenHint.asks("fr_blanket"), &Step3_A::pullBlanket);
