@@ -70,6 +70,10 @@ public:
     /// left. Without a listener the AssetError goes on up, out of `update` or the pointer's input.
     void onDamagedAsset(std::function<void(const AssetError&)> listener) { onDamaged_ = std::move(listener); }
     const std::set<std::string>& faults() const { return faults_; }
+    /// Names a node at run time, as a rider in a saddle is named, so that a name that no symbol has is
+    /// known to be meant.
+    void giveName(Node& node, std::string name);
+    bool wasGiven(std::string_view name) const { return givenNames_.contains(name); }
 
 private:
     friend class Clip;
@@ -112,6 +116,7 @@ private:
     std::vector<DueScript> due_;
     std::vector<std::shared_ptr<void>> retired_;
     std::set<std::string> faults_;
+    std::set<std::string, std::less<>> givenNames_;
     std::function<void(const AssetError&)> onDamaged_;
     std::map<std::string, std::shared_ptr<Clip>> standIns_;
     Duration now_{};

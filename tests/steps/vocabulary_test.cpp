@@ -359,6 +359,37 @@ TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     EXPECT_FALSE(rider);
 }
 
+TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
+    std::vector<std::string> tapped;
+    Probe& probe =
+        begin([&tapped](Probe& p) { p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); }); });
+    Clip& nolie2 = probe.clip("nolie2");
+    probe.currentBaby = &nolie2;
+    probe.heroine.request("fr_floor");
+    reveal(nolie2, "normal");
+    const Held<Node> rider = seat(*nolie2.puppet(), "holdR", "step01/vase", "rider", probe.view());
+    nolie2.puppet()->wear("hair", "one");
+    nolie2.puppet()->setSlotAlpha("hug", 0.25F);
+
+    nolie2.show("watch");
+    nolie2.show("tense");
+    stage.runFrames(60);  // the waiting moods change her pose by themselves
+    ASSERT_EQ(nolie2.label(), "sobbing");
+    Puppet& now = *nolie2.puppet();
+    EXPECT_EQ(rider.get(), now.worn("holdR"));
+    EXPECT_EQ(now.wearing("hair"), "one");
+    EXPECT_FLOAT_EQ(now.slotAlpha("hug"), 0.25F);
+    probe.child("lightEffect").ignoreTouch();  // the bedroom's lamp light has come on over her by now
+    rig.tap(rider.get()->bounds().centre());
+    EXPECT_THAT(tapped, ElementsAre("rider"));
+
+    now.takeOff("holdR");
+    EXPECT_FALSE(rider);
+    nolie2.show("normal");
+    EXPECT_EQ(nolie2.puppet()->worn("holdR"), nullptr);
+    EXPECT_EQ(nolie2.puppet()->wearing("hair"), "one");
+}
+
 }  // namespace
 }  // namespace nolie
 

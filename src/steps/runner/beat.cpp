@@ -21,6 +21,8 @@ Condition showing(const Clip& clip, int frame) {
 }
 
 Condition showing(const Clip& clip, std::string label) {
+    if (!clip.hasLabel(label))
+        clip.stage().fault(clip.symbol().name + " has no label \"" + label + "\" to wait for");
     return [&clip, label] { return clip.shows(label); };
 }
 

@@ -19,7 +19,7 @@ ItemList::ItemList(Scope& scope, Clip& scene, ListLayout layout, bool& firstPan,
         all_.push_back(&list->clip(item->name()));
     }
     items_ = all_;
-    container_->setName(layout_.name);
+    scope.stage().giveName(*container_, layout_.name);
     container_->add(list);
     container_->setMask(&scene.child(layout_.mask));
     container_->setPosition(layout_.hidden);

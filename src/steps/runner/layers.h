@@ -36,7 +36,7 @@ inline Held<Node> seat(Puppet& wearer, std::string_view slot, std::string_view s
         wearer.stage().fault("\"" + std::string(symbol) + "\" cannot sit in the slot " + std::string(slot));
         return {};
     }
-    worn->setName(std::move(name));
+    wearer.stage().giveName(*worn, std::move(name));
     worn->touchAsWhole();
     wearer.setChildrenTouchable(true);
     return {*worn, scene};

@@ -39,6 +39,11 @@ void StepScene::init() {
 }
 
 void StepScene::removeListeners() {
+    for (const std::string& name : namesToFind_) {
+        if (!stage().wasGiven(name) && !view_->find(name))
+            stage().fault(
+                fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
+    }
     rhymesEnd();
     endGame_ = true;
     removed_ = true;
@@ -106,8 +111,13 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
     }
 }
 
+void StepScene::checkName(const std::string& name) {
+    if (!stage().library().isNameOfSomething(name)) namesToFind_.push_back(name);
+}
+
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {
     checkHand(condition, name);
+    checkName(name);
     taps_.push_back({std::move(name), std::move(condition), std::move(beat)});
 }
 
@@ -118,6 +128,7 @@ void StepScene::onAnyTap(const std::vector<std::string>& names, const Condition&
 
 void StepScene::onTapWhileCarrying(std::string name, Condition condition, Beat beat) {
     checkHand(condition, name);
+    checkName(name);
     tapsWhileCarrying_.push_back({std::move(name), std::move(condition), std::move(beat)});
 }
 

@@ -209,6 +209,8 @@ private:
     void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
     /// A hand frame in the condition has to point at `name`.
     void checkHand(const Condition& condition, std::string_view name);
+    /// A name that no symbol has may still be given at run time; by the scene's end it has to have been.
+    void checkName(const std::string& name);
     void hideCopy(std::string_view copy);
 
     StepRunner& runner_;
@@ -221,6 +223,7 @@ private:
     std::vector<Tap> tapsWhileCarrying_;
     std::vector<Drop> drops_;
     std::map<const Node*, float> homes_;
+    std::vector<std::string> namesToFind_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
     int orderWait_ = 0;
