@@ -136,6 +136,8 @@ void Puppet::speak(int frames) {
     pose_.time = -1;
 }
 
+bool Puppet::speaking() const { return stage().frame() < speaksUntil_; }
+
 void Puppet::continueFrom(Puppet& before) {
     if (&before.symbol_ != &symbol_) return;
     // A pose that was replaced before it was ever seen passes on what it was easing from.

@@ -33,6 +33,7 @@ public:
     void refreshLooks() override;
     /// Moves the mouth for so many frames.
     void speak(int frames);
+    bool speaking() const;
     /// Eases in from the other puppet's last drawn pose, finishes its line, and keeps on what it wore, with
     /// the very things seated in its slots, if both are one character.
     void continueFrom(Puppet& before);

@@ -46,7 +46,7 @@ public:
     using StepScene::switchTo;
 
     Clip& nolie1 = clip("nolie1");
-    Clip* currentBaby = &nolie1;
+    Current currentBaby = &nolie1;
     HintChannel& heroine = channel(cast::heroine(), currentBaby);
 };
 
@@ -217,7 +217,7 @@ TEST_F(Probing, TheHappyPauseGoesOnAsSoonAsTheLaughShowsAgainAfterItsCount) {
 }
 
 TEST_F(Probing, AMoodRungMayChooseItsNextLabelAndAVoiceMaySpareExactLabels) {
-    Clip* current = nullptr;
+    Current current = nullptr;
     HintChannel* asker = nullptr;
     Probe& probe = begin([&](Probe& p) {
         Moods moods{{{"normal", "", 1, {}, [](const Clip&) { return std::string("sobbing"); }}},
@@ -250,6 +250,33 @@ TEST_F(Probing, ANewColourFadesInOverTheOneBefore) {
     EXPECT_FLOAT_EQ(probe.nolie1.alpha(), 0.4F);
     lipstick.setOpacity(3);
     EXPECT_FLOAT_EQ(lipstick.opacity(), 1);
+}
+
+TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
+    Probe& probe = begin();
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    const Current wearer = &nolie2;
+    FadingLayer hair(wearer, "hair", "hug");
+    hair.begin("step01/whaleCover", "one");
+    hair.setOpacity(0.4F);
+    nolie2.show("tense");
+    EXPECT_FLOAT_EQ(hair.opacity(), 0.4F);
+    EXPECT_EQ(nolie2.puppet()->wearing("hair"), "one");
+    EXPECT_NE(nolie2.puppet()->worn("hug"), nullptr);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.request("fr_floor");
+    stage.runFrames(10);
+    probe.currentBaby = nullptr;  // carried off
+    rig.cues.clear();
+    stage.runFrames(60);
+    EXPECT_THAT(rig.cues, ElementsAre("stopWatch", "stopTense", "stopSob", "stopLaugh"));
+    EXPECT_FALSE(probe.heroine.asks("fr_floor").holds());
 }
 
 TEST(GlowBlink, SwellsAndFadesInItsPeriodWithItsCues) {
@@ -357,6 +384,16 @@ TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     EXPECT_THAT(tapped, ElementsAre("rider", "nolie2"));
     nolie2.show("blank");
     EXPECT_FALSE(rider);
+}
+
+TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
+    Probe& probe = begin();
+    reveal(probe.clip("nolie2"), "normal");
+    say("whoAreYou", "nolie2")(probe, probe.view());
+    EXPECT_TRUE(probe.clip("nolie2").puppet()->speaking());
+    EXPECT_FALSE(probe.nolie1.puppet() && probe.nolie1.puppet()->speaking());
+    say("whoAreYou", "nobodyHere")(probe, probe.view());
+    EXPECT_THAT(faults(), Contains(HasSubstr("nobodyHere")));
 }
 
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
@@ -477,7 +514,7 @@ TEST_F(Plans, TheStepBeforeTheFinaleIsReplayedWithoutItsCardAndHandsOverToIt) {
 /// The shared-key form on the bedroom: Nolie asks through her bubble, Vudaz through his.
 class KeyProbe : public SharedKeyScene {
 public:
-    explicit KeyProbe(StepRunner& runner)
+    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {})
         : SharedKeyScene(runner, "Step1_A",
                          {.heroine = "bubbleH",
                           .currentHeroine = &currentNolie,
@@ -485,7 +522,8 @@ public:
                           .others = "bubbleW",
                           .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
-                          .heroinePrefix = "fr_fl"},
+                          .heroinePrefix = "fr_fl",
+                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}}},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -494,17 +532,18 @@ public:
     using SharedKeyScene::clip;
     using SharedKeyScene::dragObject;
     using SharedKeyScene::request;
+    using SharedKeyScene::Source;
     using SharedKeyScene::staysOnPointer;
 
-    Clip* currentNolie = &clip("nolie2");
-    Clip* currentDad = &clip("vudaz");
+    Current currentNolie = &clip("nolie2");
+    Current currentDad = &clip("vudaz");
 };
 
 class SharedKey : public testing::Test {
 protected:
-    SharedKey() {
-        const SubLevel probe{"Step1_A", MusicLevel{1}, [this](StepRunner& runner) {
-                                 auto made = std::make_unique<KeyProbe>(runner);
+    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}) {
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [this, missRungs](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner, missRungs);
                                  scene = made.get();
                                  return made;
                              }};
@@ -549,6 +588,40 @@ TEST_F(SharedKey, AMissedDropFliesBackToWhereItWasTakenUnlessItStaysOnTheFinger)
     rig.tap(Point{60, 60});
     rig.stage().runFrames(12);
     EXPECT_NE(scene->dragObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace nolie
+
+namespace nolie {
+namespace {
+
+/// A missed drop makes her tenser by rungs of its own, which differ by family.
+class SharedKeyMisses : public SharedKey {
+protected:
+    SharedKeyMisses()
+        : SharedKey({{"normal1_", "", 2, {"watch"}},
+                     {"normal_", "", 1, {"tense"}},
+                     {"normal", "tense", 1, {"tense"}}}) {}
+};
+
+TEST_F(SharedKeyMisses, TheOneWhoWaitsGrowsTenserByTheRungOfHerFamilyAndAStayingSourceKeepsItsLabel) {
+    Clip& nolie = scene->clip("nolie2");
+    Clip& vudaz = scene->clip("vudaz");
+    const std::string vudazLabel(vudaz.label());
+    for (const auto& [from, to, cue] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"normal", "tense", "tense"}, {"normal_book1", "watch_book1", "tense"}}) {
+        reveal(nolie, from);
+        scene->request("fr_floor");
+        rig.stage().runFrames(8);
+        scene->attachDragObject(vudaz, "Dnolie", false, KeyProbe::Source::stays);
+        EXPECT_EQ(vudaz.label(), vudazLabel);
+        rig.cues.clear();
+        rig.tap(Point{60, 60});
+        EXPECT_EQ(nolie.label(), to) << from;
+        EXPECT_THAT(rig.cues, Contains(cue));
+        rig.stage().runFrames(12);
+    }
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ Clip& StepScene::add(std::string_view symbol, Point at) {
     return *added;
 }
 
-HintChannel& StepScene::channel(std::string_view bubble, Clip*& current, Moods moods) {
+HintChannel& StepScene::channel(std::string_view bubble, const Current& current, Moods moods) {
     HintChannel& made =
-        channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience.count);
+        channels_.emplace_back(*this, clip(bubble), current, std::move(moods), pace_.patience);
     // The bubbles of a scene are instances of one symbol, and each channel answers for its own.
     scope.at(made.bubble().symbol().name, 3, [&made](Clip& shown) {
         if (&shown != &made.bubble()) return;
         shown.stop();
-        if (!made.nextAction.empty()) made.actHint();  // channels that share a bubble take turns
+        if (!made.nextAction().empty()) made.actHint();  // channels that share a bubble take turns
     });
     return made;
 }
@@ -264,8 +264,7 @@ void StepScene::lift(HintChannel& asker, Clip& carried) {
 }
 
 void StepScene::happyPause(Clip& laughing, Beat then) {
-    happyPause_.emplace(
-        HappyPause{laughing, std::string(laughing.label()), std::move(then), pace_.happyPause.count});
+    happyPause(laughing, std::move(then), pace_.happyPause);
 }
 
 void StepScene::happyPause(Clip& laughing, Beat then, Frames atLeast) {
@@ -296,10 +295,12 @@ void StepScene::runFrame() {
 
 void StepScene::countHappyPause() {
     if (!happyPause_ || --happyPause_->framesLeft > 0) return;
-    if (!happyPause_->laughing.shows(happyPause_->label)) return;  // it goes on until the laugh shows again
+    Clip* laughing = happyPause_->laughing.get();
+    const bool there = laughing && laughing->isWithin(*view_);
+    if (there && laughing->label() != happyPause_->label) return;  // it goes on until the laugh shows again
     const HappyPause over = *happyPause_;
     happyPause_.reset();
-    over.then(*this, over.laughing);
+    over.then(*this, there ? *laughing : *view_);
 }
 
 bool StepScene::serveDrop(const PointerEvent& press) {

@@ -66,8 +66,8 @@ protected:
     /// Another symbol of the step's folder, added on top, with the scene's scripts. It too stays valid.
     Clip& add(std::string_view symbol, Point at = {});
     /// Channels take their turns in the order in which they were made.
-    HintChannel& channel(std::string_view bubble, Clip*& current, Moods moods);
-    HintChannel& channel(const Asker& asker, Clip*& current) {
+    HintChannel& channel(std::string_view bubble, const Current& current, Moods moods);
+    HintChannel& channel(const Asker& asker, const Current& current) {
         return channel(asker.bubble, current, asker.moods);
     }
     /// A blink that the frame loop steps after the waiting reactions; start it when there is a choice.
@@ -160,7 +160,8 @@ protected:
     /// Serves the request and takes a character from their place, to be carried.
     void lift(HintChannel& asker, Clip& carried);
     /// The story goes on with `then` after the happy pause, on the first pass from then on that the
-    /// laughing one shows the label with which the pause began.
+    /// laughing one shows the label with which the pause began. Should they go meanwhile, it goes on at
+    /// the end of the count.
     void happyPause(Clip& laughing, Beat then);
     /// The same, after `atLeast` frames instead of the scene's pause.
     void happyPause(Clip& laughing, Beat then, Frames atLeast);
@@ -195,7 +196,7 @@ private:
         DropTest test;
     };
     struct HappyPause {
-        Clip& laughing;
+        Current laughing;
         std::string label;
         Beat then;
         int framesLeft;
