@@ -10,6 +10,8 @@
 
 namespace nolie {
 
+struct Painting;
+
 /// The display tree and its time. It knows no window and no clock: time and input are handed in.
 ///
 /// One story frame moves every playhead, runs the frame loops, then runs the scripts of the frames just
@@ -41,6 +43,10 @@ public:
     std::shared_ptr<Kind> make(Arguments&&... arguments) {
         return std::make_shared<Kind>(*this, std::forward<Arguments>(arguments)...);
     }
+
+    /// A node that shows the painting as it grows, in the node's own coordinates. It may be masked, and it
+    /// may outlive the painting's other viewers.
+    std::shared_ptr<Node> makePainting(std::shared_ptr<const Painting> painting);
 
     /// Lets time pass, running the story frames that fall in it. After a stall it does not catch up.
     void update(Duration elapsed);
@@ -123,6 +129,7 @@ private:
     long frame_ = 0;
     float frameFraction_ = 0;
     bool releaseTextures_ = false;
+    std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
 };
 
 }  // namespace nolie
