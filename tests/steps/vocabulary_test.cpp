@@ -32,6 +32,7 @@ public:
     using StepScene::glowBlink;
     using StepScene::hand;
     using StepScene::happyPause;
+    using StepScene::Moves;
     using StepScene::onDrop;
     using StepScene::onMove;
     using StepScene::onStir;
@@ -314,10 +315,13 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     int swiped = 0;
     int stirred = 0;
     int moves = 0;
+    int painted = 0;
     Probe& probe = begin([&](Probe& p) {
         p.onSwipe("hitFlower", "hitDoll", always, [&swiped] { ++swiped; });
         p.onStir("hitStoryBook", always, Frames{6}, [&stirred] { ++stirred; });
         p.onMove([&moves](const PointerEvent&) { ++moves; }, Probe::Presses::counted);
+        p.onMove([&painted](const PointerEvent&) { ++painted; }, Probe::Presses::ignored,
+                 Probe::Moves::every);
     });
     for (const char* area : {"hitFlower", "hitDoll", "hitStoryBook"}) probe.arm(probe.child(area));
     const Point flower = probe.child("hitFlower").bounds().centre();
@@ -336,6 +340,14 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     moves = 0;
     rig.tap(Point{400, 240});
     EXPECT_EQ(moves, 1) << "a clean tap counts as a move";
+
+    moves = painted = 0;
+    stage.runFrames(1);
+    stage.pointer().press({300, 200}, 0);
+    for (int move = 1; move <= 5; ++move) stage.pointer().move(Point{300, 200} + Point{10.0F * move, 0}, 0);
+    stage.pointer().release({350, 200}, 0);
+    EXPECT_EQ(moves, 2) << "the press, and one of the moves of that frame";
+    EXPECT_GE(painted, 4) << "a painting hears every move beyond the wobble of a tap";
 }
 
 TEST_F(Probing, ADropMayGoByTheCarriedThingsBoxAndButtonsAnswerWhileItIsCarried) {

@@ -201,9 +201,10 @@ void StepScene::onStir(std::string_view area, Condition condition, Frames frames
     });
 }
 
-void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses presses) {
-    auto counted = [this, gesture, lastFrame = -1L](const PointerEvent& move) mutable {
-        if (std::exchange(lastFrame, stage().frame()) != stage().frame()) gesture(move);
+void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses presses, Moves moves) {
+    auto counted = [this, gesture, moves, lastFrame = -1L](const PointerEvent& move) mutable {
+        const bool fresh = std::exchange(lastFrame, stage().frame()) != stage().frame();
+        if (fresh || moves == Moves::every) gesture(move);
     };
     if (presses == Presses::counted) scope.on(PointerAction::Press, *view_, counted);
     scope.on(PointerAction::Move, *view_, std::move(counted));

@@ -135,9 +135,13 @@ protected:
     void onStir(std::string_view area, Condition condition, Frames frames, Beat beat);
 
     enum class Presses { ignored, counted };
-    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device. With
-    /// `Presses::counted` a press counts as a move too, for a finger that never slides.
-    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored);
+    /// How many of the pointer's moves a gesture hears: at most one a frame, so that a rub takes as long on
+    /// any device, or every one, so that a finger's painting follows the finger.
+    enum class Moves { onePerFrame, every };
+    /// A move of the pointer. With `Presses::counted` a press counts as a move too, for a finger that never
+    /// slides.
+    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored,
+                Moves moves = Moves::onePerFrame);
 
     // Beats
 
