@@ -22,6 +22,7 @@ public:
         fill(*this);
     }
 
+    using StepScene::add;
     using StepScene::arm;
     using StepScene::carry;
     using StepScene::channel;
@@ -406,6 +407,38 @@ TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
     EXPECT_FALSE(probe.nolie1.puppet() && probe.nolie1.puppet()->speaking());
     say("whoAreYou", "nobodyHere")(probe, probe.view());
     EXPECT_THAT(faults(), Contains(HasSubstr("nobodyHere")));
+}
+
+TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEveryone) {
+    Probe& probe = begin([](Probe& p) {
+        p.carry({.from = "nolie2",
+                 .when = always,
+                 .copy = "Dnolie",
+                 .to = "hitPlaceKeepNolie",
+                 .handFrame = HandFrame{4},
+                 .picked = [&p] { blank(p.clip("nolie2")); }});
+    });
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    nolie2.setScale(0.6F);
+    const float scale = nolie2.puppet()->toStage().meanScale();
+    const Rect before = nolie2.bounds();
+    probe.child("lightEffect").ignoreTouch();  // the lamp's light lies over the room
+    rig.tap(before.centre());
+    Node* carried = probe.dragObject();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->puppet()->toStage().meanScale(), scale, 0.01F);
+    const Rect held = carried->bounds();
+    const Point finger = stage.pointer().position();
+    EXPECT_TRUE(held.contains(finger));
+    EXPECT_LT(finger.y, held.centre().y) << "held under the arms, not by the middle";
+
+    probe.add("step01/vase", {300, 300});
+    stage.runFrames(1);
+    const auto& children = probe.view().children();
+    const auto at = std::ranges::find(children, carried, &std::shared_ptr<Node>::get);
+    EXPECT_GE(at - children.begin(), std::ssize(children) - 2) << "only the hand is above it";
+    EXPECT_EQ(children.back()->name(), "hand1");
 }
 
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {

@@ -150,7 +150,12 @@ void StepScene::onDrop(std::string copy, std::string_view target, Condition cond
 void StepScene::carry(Carry row) {
     if (!hand.pointsAtChild(row.handFrame, row.to))
         checkHand(Condition::ofHand(always, row.handFrame), row.to);
-    onTap(row.from, row.when, {row.picked, [this, row] { pick(row.copy, row.to, row.handFrame); }});
+    auto taken = std::make_shared<std::optional<TakenFrom>>();
+    const Beat measure = [taken](Clip& source) {
+        if (!isHitArea(source)) *taken = takenFrom(source);
+    };
+    onTap(row.from, row.when,
+          {measure, row.picked, [this, row, taken] { pick(row.copy, row.to, row.handFrame, *taken); }});
     onDrop(row.copy, row.to, hand.at(row.handFrame), row.dropped, row.test);
 }
 
@@ -210,21 +215,66 @@ void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses
     scope.on(PointerAction::Move, *view_, std::move(counted));
 }
 
-Node& StepScene::pick(std::string_view copy) {
+TakenFrom StepScene::takenFrom(Node& source) {
+    const Puppet* puppet = source.puppet();
+    return {puppet ? &puppet->symbol() : nullptr, puppet ? puppet->toStage().meanScale() : 1,
+            source.bounds()};
+}
+
+namespace {
+
+/// A copy of the same character takes the scale that she had; another picture of the thing takes its
+/// size, unless the two are too unlike for that to mean anything (a button that stands for it).
+void matchSize(Node& copy, const TakenFrom& taken) {
+    const Puppet* puppet = copy.puppet();
+    float ratio = 1;
+    if (taken.puppet && puppet && &puppet->symbol() == taken.puppet) {
+        ratio = taken.scale / puppet->toStage().meanScale();
+    } else {
+        const Rect box = copy.bounds();
+        if (box.empty() || taken.box.empty()) return;
+        ratio = std::sqrt(taken.box.width * taken.box.height / (box.width * box.height));
+        constexpr float kUnlike = 2.5F;
+        if (ratio > kUnlike || ratio < 1 / kUnlike) return;
+    }
+    if (std::isfinite(ratio) && ratio > 0) copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+}
+
+/// Where a hand holds it, from its origin: a tall one under the arms, anything else by its middle.
+Point gripOf(const Node& node) {
+    const Rect box = node.bounds();
+    if (box.empty()) return {};
+    const Point origin = node.toStage() * Point{};
+    constexpr float kTall = 1.2F;
+    const float y = box.height > box.width * kTall ? box.y + box.height * 0.3F : box.centre().y;
+    return Point{box.centre().x, y} - origin;
+}
+
+}  // namespace
+
+Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    picked.raise();
-    scope.drag(picked);
+    if (taken) matchSize(picked, *taken);
+    raiseCarried();
+    scope.drag(picked, gripOf(picked));
     return picked;
 }
 
-Node& StepScene::pick(std::string_view copy, std::string_view target, HandFrame handFrame) {
+Node& StepScene::pick(std::string_view copy, std::string_view target, HandFrame handFrame,
+                      std::optional<TakenFrom> taken) {
     arm(child(target));
     hand.show(handFrame);
-    return pick(copy);
+    return pick(copy, taken);
+}
+
+void StepScene::raiseCarried() {
+    if (!dragObject_) return;
+    dragObject_->raise();
+    hand.raise();  // the hand still shows where it goes
 }
 
 void StepScene::removeDragObject() {
@@ -288,6 +338,7 @@ void StepScene::runFrame() {
     countHappyPause();
     if (endGame_) return;
     onEnter();
+    raiseCarried();
     for (HintChannel& each : channels_) each.countBubbleDelay();
     for (HintChannel& each : channels_) each.stopLoopSounds();
     for (HintChannel& each : channels_) each.react();

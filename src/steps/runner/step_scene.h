@@ -18,6 +18,13 @@ struct ScenePace {
     Frames happyPause{30};
 };
 
+/// How a thing looked where it was taken, so that its copy is carried at that size.
+struct TakenFrom {
+    const Symbol* puppet = nullptr;
+    float scale = 1;
+    Rect box;
+};
+
 /// How a drop finds its target: the finger within the target's box, or the carried thing's box meeting it.
 enum class DropTest { finger, overlap };
 
@@ -145,10 +152,14 @@ protected:
 
     // Beats
 
-    /// Puts the drag copy of that name on the finger.
-    Node& pick(std::string_view copy);
+    static TakenFrom takenFrom(Node& source);
+
+    /// Puts the drag copy of that name on the finger, at the size of the thing taken, held where a hand
+    /// would hold it (a person under the arms, a thing by its middle), and above everything in the scene.
+    Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
-    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame);
+    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
+               std::optional<TakenFrom> taken = std::nullopt);
     void removeDragObject();
     Node* dragObject() const { return dragObject_; }
 
@@ -217,6 +228,8 @@ private:
     /// A name that no symbol has may still be given at run time; by the scene's end it has to have been.
     void checkName(const std::string& name);
     void hideCopy(std::string_view copy);
+    /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
+    void raiseCarried();
 
     StepRunner& runner_;
     ScenePace pace_;
