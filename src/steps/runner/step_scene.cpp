@@ -150,12 +150,7 @@ void StepScene::onDrop(std::string copy, std::string_view target, Condition cond
 void StepScene::carry(Carry row) {
     if (!hand.pointsAtChild(row.handFrame, row.to))
         checkHand(Condition::ofHand(always, row.handFrame), row.to);
-    auto taken = std::make_shared<std::optional<TakenFrom>>();
-    const Beat measure = [taken](Clip& source) {
-        if (!isHitArea(source)) *taken = takenFrom(source);
-    };
-    onTap(row.from, row.when,
-          {measure, row.picked, [this, row, taken] { pick(row.copy, row.to, row.handFrame, *taken); }});
+    onTap(row.from, row.when, {row.picked, [this, row] { pick(row.copy, row.to, row.handFrame); }});
     onDrop(row.copy, row.to, hand.at(row.handFrame), row.dropped, row.test);
 }
 
@@ -258,7 +253,7 @@ Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    if (taken) matchSize(picked, *taken);
+    if (const auto look = taken ? taken : pressed_) matchSize(picked, *look);
     raiseCarried();
     scope.drag(picked, gripOf(picked));
     return picked;
@@ -387,7 +382,12 @@ void StepScene::onDown(const PointerEvent& press) {
         if (dragObject_ && !endGame_) missedDrop(*dragObject_);
         return;
     }
-    if (!dragObject_ && !endGame_) serveTap(taps_, press);
+    if (dragObject_ || endGame_) return;
+    // What this press takes may be blanked before its copy is picked, so its look is noted first.
+    const bool thing = !isHitArea(press.target) && &press.target != view_.get();
+    if (thing) pressed_ = takenFrom(press.target);
+    serveTap(taps_, press);
+    pressed_.reset();
 }
 
 }  // namespace nolie

@@ -154,8 +154,9 @@ protected:
 
     static TakenFrom takenFrom(Node& source);
 
-    /// Puts the drag copy of that name on the finger, at the size of the thing taken, held where a hand
-    /// would hold it (a person under the arms, a thing by its middle), and above everything in the scene.
+    /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
+    /// press that picks it landed on), held where a hand would hold it (a person under the arms, a thing
+    /// by its middle), and above everything in the scene.
     Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
     Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
@@ -244,6 +245,8 @@ private:
     std::vector<std::string> namesToFind_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
+    /// How the thing that the press being served landed on looked before any beat changed it.
+    std::optional<TakenFrom> pressed_;
     int orderWait_ = 0;
     bool endGame_ = false;
     bool removed_ = false;
