@@ -39,11 +39,6 @@ void StepScene::init() {
 }
 
 void StepScene::removeListeners() {
-    for (const std::string& name : namesToFind_) {
-        if (!stage().wasGiven(name) && !view_->find(name))
-            stage().fault(
-                fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
-    }
     rhymesEnd();
     endGame_ = true;
     removed_ = true;
@@ -112,7 +107,8 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
 }
 
 void StepScene::checkName(const std::string& name) {
-    if (!stage().library().isNameOfSomething(name)) namesToFind_.push_back(name);
+    if (stage().library().isNameOfSomething(name) || stage().wasGiven(name)) return;
+    stage().fault(fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
 }
 
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {
