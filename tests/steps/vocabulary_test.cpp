@@ -279,6 +279,16 @@ TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Probing, SheMayWaitWithoutABubbleAndStillGrowImpatient) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.waitWithoutBubble("fr_floor");
+    stage.runFrames(45);
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_EQ(probe.heroine.bubble().frame(), 1);
+    EXPECT_EQ(probe.heroine.nextAction(), "fr_floor");
+}
+
 TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
     Probe& probe = begin();
     reveal(probe.nolie1, "normal");
