@@ -88,7 +88,7 @@ void Step6_C::tellChain() {
         .at(5, say("h_my_hair_looks_messy"))
         .at(97, stop, &Step6_C::mirrorDone);
 
-    // The comb, which keeps its place under the lists as it is carried
+    // The comb
     onTap("drawer2", heroine.asks("fr_comb") && showing(drawer2, "open"), [this] {
         pick("Dcomb");
         drawer2.child("comb").setVisible(false);

@@ -64,6 +64,8 @@ void Step6_C::openList(Kind kind) {
 
 void Step6_C::pickFromList(const PointerEvent& release) {
     if (!list || dragObject() || over) return;
+    // Nothing is taken during the slow pan that shows a new list, though it may be while the list slides in.
+    if (!list->sliding() && story().record().*kindOf(listKind).slowPan) return;
     Clip* entry = list->take(release);
     if (!entry) return;
     if (entry->name() == "wig1") {
