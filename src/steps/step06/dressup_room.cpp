@@ -38,6 +38,7 @@ void Step6_C::setScreen() {
     step.currentHairband = "blank";
 
     child("HUD").ignoreTouch();
+    knockMC.ignoreTouch();
     blank(nolie2, nolie5, knockMC, flowerPot, ropeMC, propsPannel);
     nolie3.show("blank");
     nolie4.show("blank");
