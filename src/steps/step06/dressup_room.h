@@ -2,7 +2,6 @@
 
 #include "steps/runner/item_list.h"
 #include "steps/runner/step_scene.h"
-#include "steps/step06/hand_later.h"
 #include "steps/step06/step6.h"
 
 namespace nolie {
@@ -79,7 +78,6 @@ private:
     void endLaughF();
     /// The pull rope, there while the rope hangs.
     Clip& rope() const { return clip("ropeMC.rope"); }
-    Condition pointsAtLater(HandFrame frame) const { return handShowsLater(clip("hand1"), frame); }
 
     // wardrobe_lists.cpp
     void tellLists();

@@ -73,10 +73,11 @@ void Step6_B::tellGift() {
         hand.show(HandFrame{9});
         giftMC.setChildrenTouchable(true);
     });
+    namedAtRunTime("hitPlaceOpenGift");  // in the close-up, which opens later
     for (int tap = 1; tap <= 4; ++tap) {
         onTap(
             "hitPlaceOpenGift",
-            showing(giftMC, "process") && pointsAtLater(HandFrame{8 + tap}) &&
+            showing(giftMC, "process") && hand.at(HandFrame{8 + tap}) &&
                 [this, tap] { return giftMC.clip("gift").frame() == tap; },
             [this, tap] { openGift(tap); });
     }

@@ -138,7 +138,8 @@ void Step6_B::tellRides() {
         nolieHurrayDone();
     });
 
-    onTap("king2", pointsAtLater(HandFrame{5}), [this] {
+    namedAtRunTime("king2");  // he is seated in the saddle only for the ride
+    onTap("king2", hand.at(HandFrame{5}), [this] {
         pick("Dking", "hitPlaceKing", HandFrame{6});
         horseTo("withNolie");
     });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "steps/runner/step_scene.h"
-#include "steps/step06/hand_later.h"
 #include "steps/step06/step6.h"
 
 namespace nolie {
@@ -25,7 +24,6 @@ private:
     void horseTo(std::string_view label);
     /// The princess or the king in the saddle; null if nobody sits there.
     Clip* rider(std::string_view name) const;
-    Condition pointsAtLater(HandFrame frame) const { return handShowsLater(clip("hand1"), frame); }
     void tellRides();
     void nolieGetSad();
     void nolieAskForDad();

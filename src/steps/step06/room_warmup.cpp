@@ -65,8 +65,11 @@ void Step6_C::tellWarmup() {
     });
     script("Symbol49_607").at(54, stop, &Step6_C::cycleDoneF);
 
-    onTap("swingNolie", pointsAtLater(HandFrame{5}), [this] { takeOffRide(nolie4); });
-    onTap("cycleNolie", pointsAtLater(HandFrame{7}), [this] { takeOffRide(nolie3); });
+    // She sits on the swing and on the bicycle only once she has been put there.
+    namedAtRunTime("swingNolie");
+    namedAtRunTime("cycleNolie");
+    onTap("swingNolie", hand.at(HandFrame{5}), [this] { takeOffRide(nolie4); });
+    onTap("cycleNolie", hand.at(HandFrame{7}), [this] { takeOffRide(nolie3); });
     onDrop("Dnolie", "hitPlaceNolie", hand.at(HandFrame{8}), &Step6_C::atDressingSpot);
 }
 
