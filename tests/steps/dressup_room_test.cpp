@@ -86,6 +86,8 @@ TEST_F(DressUpRoomTest, EachChoiceIsRecordedWithWhatTheVisitHasNotChosenYet) {
     EXPECT_EQ(record().Current_Wig, "blank");
     EXPECT_FALSE(record().SHOW_AUTOPAN_H_DRESS);
     EXPECT_TRUE(record().SHOW_AUTOPAN_H_WIG);
+    // Its Done button waits out of sight until she has tried something on.
+    EXPECT_GE(playthrough->scene()->child("btnDressDone").bounds().y, kStage.height);
 
     ASSERT_TRUE(playOn([this](Node&) { return record().Current_Dress != "default"; }));
     EXPECT_THAT(record().Current_Dress, testing::MatchesRegex("dress[1-5]"));
