@@ -35,11 +35,6 @@ void Step6_B::decideFirstAction() {
     horse1.setChildrenTouchable(true);
 }
 
-void Step6_B::onEnter() {
-    // The princess in the saddle is made anew with each pose of the pony.
-    if (nolieRides) currentBaby = rider("nolie");
-}
-
 void Step6_B::horseTo(std::string_view label) {
     // Her waiting moods go on in the new pose; whatever else she did ends with the pose.
     std::string mood = nolieRides && currentBaby ? std::string(currentBaby->label()) : "";

@@ -19,8 +19,8 @@ private:
     // pony_ride.cpp: the meadow, and the rides
     void setScreen();
     void decideFirstAction() override;
-    void onEnter() override;
-    /// The pony goes to that label, and whoever sits in its saddle is found again.
+    /// The pony goes to that label, and whoever sits in its saddle is found again: each pose of the pony
+    /// seats its riders anew.
     void horseTo(std::string_view label);
     /// The princess or the king in the saddle; null if nobody sits there.
     Clip* rider(std::string_view name) const;
