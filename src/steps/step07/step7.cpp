@@ -1,0 +1,92 @@
+#include "steps/step07/step7.h"
+
+#include "steps/step07/icecream_stand.h"
+#include "steps/step07/merry_go_round.h"
+#include "steps/step07/pot_making.h"
+#include "steps/step07/pottery_shop.h"
+
+namespace nolie {
+
+void dressFromRecord(Step7& step, const GameData& record) {
+    if (!record.played(6)) {
+        step.currentDress = "dress1";
+        step.currentShoes = "shoes1";
+        step.currentWig = "wig1";
+        step.currentHairband = "hairband1";
+        return;
+    }
+    step.currentDress = record.Current_Dress;
+    step.currentShoes = record.Current_Shoes;
+    step.currentWig = record.Current_Wig;
+    step.currentHairband = record.Current_Hairband;
+}
+
+namespace {
+
+// TEMPORARY until the wardrobe's variants are on the princess: she wears her own clothes meanwhile.
+constexpr bool kWardrobeDrawn = false;
+
+/// The record may hold what step 6 starts with ("default", "blank") before anything was chosen: then she
+/// wears her own dress, shoes and hair, and no hairband.
+std::string chosenOr(const std::string& value, std::string_view prefix, std::string fallback) {
+    if (!kWardrobeDrawn) return fallback;
+    const bool chosen = value.starts_with(prefix) && value.size() == prefix.size() + 1 &&
+                        value.back() >= '1' && value.back() <= '5';
+    return chosen ? value : std::move(fallback);
+}
+
+std::map<std::string, std::function<std::string()>> looksOf(Step7& step) {
+    return {
+        {"currentDress", [&step] { return chosenOr(step.currentDress, "dress", "default"); }},
+        {"currentShoes", [&step] { return chosenOr(step.currentShoes, "shoes", "default"); }},
+        {"currentWig",
+         [&step] {
+             return kWardrobeDrawn && step.currentWig == "spoiled_hair"
+                        ? step.currentWig
+                        : chosenOr(step.currentWig, "wig", "default");
+         }},
+        {"currentHairband",
+         [&step] { return chosenOr(step.currentHairband, "hairband", kWardrobeDrawn ? "blank" : "none"); }},
+        {"currentPot", [&step] { return step.currentPot; }},
+        {"currentDesign", [&step] { return step.currentDesign; }},
+        {"currentIcecream", [&step] { return step.currentIcecream; }},
+    };
+}
+
+}  // namespace
+
+StepPlan planOfStep7(Step7& step) {
+    const std::vector<std::string> crowd{"crowdAmbience"};
+    return {
+        .number = 7,
+        .subLevels = {{"Step7_A", MusicLevel{1}, sceneOf<Step7_A>(step), crowd},
+                      {"Step7_B", MusicLevel{2}, sceneOf<Step7_B>(step)},
+                      {"Step7_A", MusicLevel{1}, sceneOf<Step7_A>(step), crowd},
+                      {"Step7_C", MusicLevel{1}, sceneOf<Step7_C>(step), crowd},
+                      {"Step7_D", MusicLevel{1}, sceneOf<Step7_D>(step), crowd}},
+        // A new start keeps the outfit of this visit and the last painting closed in the run.
+        .resetScore =
+            [&step] {
+                Step7 fresh;
+                fresh.currentDress = step.currentDress;
+                fresh.currentShoes = step.currentShoes;
+                fresh.currentWig = step.currentWig;
+                fresh.currentHairband = step.currentHairband;
+                fresh.readyPot = step.readyPot;
+                step = fresh;
+            },
+        .looks = looksOf(step),
+        .initSharedObject = [&step](GameData& record) { dressFromRecord(step, record); },
+        .updateSharedObject =
+            [&step](GameData& record) {
+                record.SHOW_AUTOPAN_H_POT = step.SHOW_AUTOPAN_H_POT;
+                record.SHOW_AUTOPAN_H_DESIGN = step.SHOW_AUTOPAN_H_DESIGN;
+                record.SHOW_AUTOPAN_H_COLOR = step.SHOW_AUTOPAN_H_COLOR;
+            },
+        .cuesBeforeReward = {"stopCrowdAmbience"},
+    };
+}
+
+ScreenModule step07Module() { return stepModule(planOfStep7); }
+
+}  // namespace nolie
