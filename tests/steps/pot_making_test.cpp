@@ -44,6 +44,25 @@ protected:
         rig.stroke(middle + Point{-50, -10}, middle + Point{50, 20}, 10);
     }
 
+    /// Where the painting lies on a pot, in the pot's own coordinates.
+    static Rect paintingOn(Node& pot) {
+        const Node* painting = pot.find("painting");
+        if (!painting) return {};
+        const Matrix onStage = pot.toStage();
+        const float scale = onStage.meanScale();
+        const Rect box = painting->bounds();
+        return {(box.x - onStage.origin().x) / scale, (box.y - onStage.origin().y) / scale, box.width / scale,
+                box.height / scale};
+    }
+    static void expectSamePlace(const Rect& painted, Node& pot) {
+        const Rect shown = paintingOn(pot);
+        EXPECT_GT(shown.width, 0);
+        EXPECT_NEAR(shown.x, painted.x, 1);
+        EXPECT_NEAR(shown.y, painted.y, 1);
+        EXPECT_NEAR(shown.width, painted.width, 1);
+        EXPECT_NEAR(shown.height, painted.height, 1);
+    }
+
     Step7 step;
     SceneRig rig;
     Stage& stage = rig.stage();
@@ -66,13 +85,24 @@ TEST_F(PotMakingTest, ShapedFiredDesignedAndPaintedThePotGoesToTheShop) {
     choose("color", "color2");
     paintStroke();
     stage.runFrames(20);
-    const Painting painted = step.readyPot;
+    const bool storedBeforeClose = !step.readyPot->empty();
+    const Rect painted = paintingOn(scene().child("pot.pot"));
     rig.tap("btnClose");
     stage.runFrames(30);
     EXPECT_EQ(step.currentLevel, 3);
-    ASSERT_EQ(step.readyPot.strokes.figures.size(), 1U);
-    EXPECT_EQ(step.readyPot.strokes.figures[0].colour, Colour::hex(0xFF3399));
-    EXPECT_TRUE(painted.empty());  // stored only when the painting is closed
+    ASSERT_EQ(step.readyPot->strokes().size(), 1U);
+    EXPECT_EQ(step.readyPot->strokes()[0].colour, Colour::hex(0xFF3399));
+    EXPECT_FALSE(storedBeforeClose);  // stored only when the painting is closed
+
+    // The shop: the same strokes, in the same place on the pot, first in her hands and then on the stand.
+    Clip& held = scene().clip("nolie3").clip("pot");
+    EXPECT_TRUE(held.shows("pot2"));
+    EXPECT_TRUE(held.clip("pot").shows("design3"));
+    expectSamePlace(painted, held);
+    rig.tap("king2");
+    stage.runFrames(51 + 31);
+    expectSamePlace(painted, scene().clip("pot"));
+    EXPECT_EQ(scene().find("nolie3.pot"), nullptr);
 }
 
 }  // namespace

@@ -1,22 +1,17 @@
 #include "steps/step07/painting.h"
 
-#include "stage/stage.h"
-
 namespace nolie {
 
-void showPainting(const Painting& painting, Node& pot, Node& mask, Point origin, PaintingDepth depth) {
-    if (Node* before = pot.find("painting")) before->remove();
-    const auto shape = pot.stage().make<Shape>();
-    shape->setName("painting");
-    shape->graphics = painting.strokes;
-    shape->setPosition({-origin.x, -origin.y});
-    shape->ignoreTouch();
-    if (depth == PaintingDepth::aboveClay) {
-        pot.add(shape, 1);
-    } else {
-        pot.add(shape);
-    }
-    shape->setMask(&mask);
+void showPainting(const std::shared_ptr<Painting>& painting, Node& mask, Point origin) {
+    Node* pot = mask.parent();
+    if (!pot) return;
+    if (Node* before = pot->find("painting")) before->remove();
+    const auto shown = pot->stage().makePainting(painting);
+    shown->setName("painting");
+    shown->setPosition({-origin.x, -origin.y});
+    const auto below = std::ranges::find(pot->children(), mask.shared_from_this());
+    pot->add(shown, static_cast<std::size_t>(below - pot->children().begin()));
+    shown->setMask(&mask);
 }
 
 }  // namespace nolie

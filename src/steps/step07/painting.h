@@ -1,26 +1,18 @@
 #pragma once
 
-#include "stage/shape.h"
+#include <memory>
+
+#include "stage/painting.h"
+#include "stage/stage.h"
 
 namespace nolie {
 
-/// What the child paints on a pot with a finger: strokes in the pot maker's coordinates, kept as data so
-/// that the painted pot can be shown again in the shop after the scene that painted it has gone.
-struct Painting {
-    Graphics strokes;
+/// Every stroke of the child's painting is this wide.
+inline constexpr float kStrokeWidth = 20;
 
-    bool empty() const { return strokes.figures.empty(); }
-    void begin(Point at, Colour colour) { strokes.moveTo(at, colour, kStrokeWidth); }
-    void extend(Point to) { strokes.lineTo(to); }
-    void clear() { strokes.figures.clear(); }
-
-    static constexpr float kStrokeWidth = 20;
-};
-
-/// Draws the painting inside `pot` within its outline `mask`, with the point `origin` of the painter's
-/// coordinates on the pot's origin: above its lowest part, or on top of all. What drew it there before goes.
-enum class PaintingDepth { aboveClay, onTop };
-void showPainting(const Painting& painting, Node& pot, Node& mask, Point origin,
-                  PaintingDepth depth = PaintingDepth::aboveClay);
+/// Shows the painting within the pot's outline `mask`, just beneath the outline in the pot clip that holds
+/// it, with the point `origin` of the painter's coordinates on the pot's origin. What showed it there
+/// before goes; the painting itself is the step's, and outlives the node.
+void showPainting(const std::shared_ptr<Painting>& painting, Node& mask, Point origin);
 
 }  // namespace nolie

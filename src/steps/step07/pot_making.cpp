@@ -31,7 +31,9 @@ ListLayout layoutOf(const ListOfPhase& list, bool firstTime) {
             .hidden = {1000, firstTime ? list.firstStart : 150},
             .shownAcross = 678,
             .pannedTo = firstTime ? list.firstRest : 125,
-            .panSeconds = firstTime ? 0.5F : kSlideSeconds,
+            .panSeconds = 0.5F,
+            .quickPanSeconds = kSlideSeconds,
+            .picksWhileSliding = true,
             .movesOfAScroll = 5};
 }
 
@@ -62,20 +64,6 @@ void Step7_B::setScreen() {
 
 void Step7_B::decideFirstAction() { openList("pot"); }
 
-void Step7_B::onEnter() {
-    // The first glide of a list is over: the record hears of it at once.
-    if (glideWasFirst && !firstGlideOf(nextActionH)) {
-        glideWasFirst = false;
-        runner().updateSharedObject();
-        story().save();
-    }
-    if (list && !list->sliding() && !list->items().empty() && !pickedWhileArriving && !glow.blinking() &&
-        !closing && !holdsBrush()) {
-        pickedWhileArriving = true;  // the items blink once the list has settled, until one is picked
-        listSettled();
-    }
-}
-
 bool& Step7_B::firstGlideOf(std::string_view phase) {
     if (phase == "design") return step.SHOW_AUTOPAN_H_DESIGN;
     if (phase == "color") return step.SHOW_AUTOPAN_H_COLOR;
@@ -86,17 +74,25 @@ void Step7_B::openList(std::string phase) {
     if (list) return;
     const ListOfPhase& shown = *std::ranges::find(kLists, phase, &ListOfPhase::phase);
     bool& first = firstGlideOf(phase);
-    glideWasFirst = first;
+    const bool firstTime = first;
     nextActionH = std::move(phase);
     pickedWhileArriving = false;
     shapePannel.setPosition({1000, 280.45F});
     playEffects("pannelAppear");
-    list.emplace(scope, view(), layoutOf(shown, first), first, [this] { return closing; });
+    list.emplace(
+        scope, view(), layoutOf(shown, firstTime), first, [this] { return closing; },
+        [this, firstTime] { listSettled(firstTime); });
     child("HUD").raise();
     child("HUD").setVisible(true);
 }
 
-void Step7_B::listSettled() {
+// Once it has settled the record hears of its first glide at once, and its items blink until one is picked.
+void Step7_B::listSettled(bool firstTime) {
+    if (firstTime) {
+        runner().updateSharedObject();
+        story().save();
+    }
+    if (pickedWhileArriving) return;
     std::vector<std::string> names;
     for (const Clip* item : list->items()) names.push_back(item->name());
     blinkAll(names);
@@ -115,9 +111,9 @@ void Step7_B::blinkAll(const std::vector<std::string>& names) {
 void Step7_B::closeList() {
     if (!list) return;
     playEffects("pannelAppear");
-    list->slideOut();
+    list->remove();
     list.reset();
-    if (Node* container = view().find(nextActionH + "List")) container->remove();
+    scope.tween(shapePannel, kSlideSeconds).x(1000);
 }
 
 void Step7_B::pickFromList(const PointerEvent& release) {

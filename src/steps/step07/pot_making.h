@@ -16,10 +16,9 @@ private:
     // pot_making.cpp: the panel, the shape, the clay and the kiln
     void setScreen();
     void decideFirstAction() override;
-    void onEnter() override;
     void openList(std::string phase);
     void closeList();
-    void listSettled();
+    void listSettled(bool firstTime);
     void pickFromList(const PointerEvent& release);
     void pickShape(const std::string& shape);
     void tellClay();
@@ -78,7 +77,6 @@ private:
     std::string nextActionH;
     std::optional<ItemList> list;
     bool pickedWhileArriving = false;
-    bool glideWasFirst = false;
     std::string selectedPot;
     std::string currentSelection;
     bool potMakingDone = false;
@@ -89,8 +87,8 @@ private:
     bool closing = false;
     int loopCnt = 0;
 
-    Painting myShape;
-    Painting alreadyDrawn;
+    std::shared_ptr<Painting> myShape = std::make_shared<Painting>();
+    std::shared_ptr<Painting> alreadyDrawn = std::make_shared<Painting>();
     Colour lineColour;
     bool drawListening = false;
     bool stroking = false;

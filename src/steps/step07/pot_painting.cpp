@@ -10,6 +10,8 @@ constexpr float kSlideSeconds = 0.3F;
 constexpr float kInView = 425;
 constexpr float kOutOfView = 550;
 constexpr float kParked = -300;
+/// The point of the close-up on which the pot stands: the shop shows the painting from there too.
+constexpr Point kPotsMiddle{400.4F, 272.95F};
 
 // The colour of each paint in the list.
 Colour colourOf(std::string_view item) {
@@ -46,7 +48,7 @@ void Step7_B::tellOptions() {
     });
 
     scope.on(PointerAction::Press, view(), [this](const PointerEvent& press) { activateDraw(press); });
-    scope.on(PointerAction::Move, view(), [this](const PointerEvent& move) { lineDraw(move); });
+    onMove([this](const PointerEvent& move) { lineDraw(move); }, Presses::ignored, Moves::every);
     scope.on(PointerAction::Release, view(), [this](const PointerEvent&) { stopDraw(); });
 }
 
@@ -92,15 +94,14 @@ void Step7_B::activateDraw(const PointerEvent& press) {
     if (!drawListening || !holdsBrush() || closing) return;
     Node* outline = pot.find("pot." + selectedPot + "Mask");
     if (!outline || outline->bounds().intersected(paintBrush.bounds()).empty()) return;
-    myShape.begin(press.at, lineColour);
+    myShape->begin(lineColour, kStrokeWidth, press.at);
     stroking = true;
     redrawPainting();
 }
 
 void Step7_B::lineDraw(const PointerEvent& move) {
     if (!stroking) return;
-    myShape.extend(move.at);
-    redrawPainting();
+    myShape->extend(move.at);
     if (btnClose.y() >= kOutOfView && !closing) {
         scope.tween(btnReset, kSlideSeconds).y(kInView);
         showClose();
@@ -109,15 +110,13 @@ void Step7_B::lineDraw(const PointerEvent& move) {
 
 void Step7_B::stopDraw() {
     if (!std::exchange(stroking, false)) return;
-    alreadyDrawn = myShape;
+    alreadyDrawn = std::make_shared<Painting>(*myShape);
 }
 
 void Step7_B::redrawPainting() {
     Node* outline = pot.find("pot." + selectedPot + "Mask");
     if (!outline) return;
-    showPainting(myShape, view(), *outline, {}, PaintingDepth::onTop);
-    pot11.raise();
-    paintBrush.raise();
+    if (!outline->parent()->find("painting")) showPainting(myShape, *outline, kPotsMiddle);
 }
 
 void Step7_B::dropBrush() {
@@ -132,8 +131,8 @@ void Step7_B::reset() {
         pot11.clip("pot").show("dry");
     } else if (nextActionH == "color") {
         drawListening = stroking = false;
-        myShape.clear();
-        if (Node* painting = view().find("painting")) painting->remove();
+        myShape = std::make_shared<Painting>();
+        if (Node* painting = pot.find("pot.painting")) painting->remove();
         dropBrush();
     }
     btnReset.setY(kOutOfView);
@@ -155,7 +154,7 @@ void Step7_B::close() {
         scope.tween(btnClose, kSlideSeconds).y(kOutOfView).then([this] { onCloseBtnGone(); });
         return;
     }
-    alreadyDrawn = myShape;
+    alreadyDrawn = std::make_shared<Painting>(*myShape);
     drawListening = stroking = false;
     scope.tween(btnClose, kSlideSeconds).y(kOutOfView).then([this] { onCloseBtnGone1(); });
 }

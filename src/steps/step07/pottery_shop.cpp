@@ -91,7 +91,7 @@ void Step7_A::tellWheel() {
 void Step7_A::showFinishedPot(Clip& potClip) {
     potClip.show(step.currentPot);
     potClip.clip("pot").show(step.currentDesign);
-    showPainting(step.readyPot, potClip, potClip.child("mask1"), kPotMakersOrigin);
+    showPainting(step.readyPot, potClip.child("mask1"), kPotMakersOrigin);
 }
 
 }  // namespace nolie

@@ -23,30 +23,13 @@ void dressFromRecord(Step7& step, const GameData& record) {
 
 namespace {
 
-// TEMPORARY until the wardrobe's variants are on the princess: she wears her own clothes meanwhile.
-constexpr bool kWardrobeDrawn = false;
-
-/// The record may hold what step 6 starts with ("default", "blank") before anything was chosen: then she
-/// wears her own dress, shoes and hair, and no hairband.
-std::string chosenOr(const std::string& value, std::string_view prefix, std::string fallback) {
-    if (!kWardrobeDrawn) return fallback;
-    const bool chosen = value.starts_with(prefix) && value.size() == prefix.size() + 1 &&
-                        value.back() >= '1' && value.back() <= '5';
-    return chosen ? value : std::move(fallback);
-}
-
 std::map<std::string, std::function<std::string()>> looksOf(Step7& step) {
     return {
-        {"currentDress", [&step] { return chosenOr(step.currentDress, "dress", "default"); }},
-        {"currentShoes", [&step] { return chosenOr(step.currentShoes, "shoes", "default"); }},
-        {"currentWig",
-         [&step] {
-             return kWardrobeDrawn && step.currentWig == "spoiled_hair"
-                        ? step.currentWig
-                        : chosenOr(step.currentWig, "wig", "default");
-         }},
-        {"currentHairband",
-         [&step] { return chosenOr(step.currentHairband, "hairband", kWardrobeDrawn ? "blank" : "none"); }},
+        // The wardrobe draws every value that step 6 can leave in the record, its start values too.
+        {"currentDress", [&step] { return step.currentDress; }},
+        {"currentShoes", [&step] { return step.currentShoes; }},
+        {"currentWig", [&step] { return step.currentWig; }},
+        {"currentHairband", [&step] { return step.currentHairband; }},
         {"currentPot", [&step] { return step.currentPot; }},
         {"currentDesign", [&step] { return step.currentDesign; }},
         {"currentIcecream", [&step] { return step.currentIcecream; }},

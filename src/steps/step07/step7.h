@@ -18,7 +18,8 @@ struct Step7 : StepState {
     /// The pot as the child made it: its shape, its design and the strokes painted on it.
     std::string currentPot = "blank";
     std::string currentDesign = "blank";
-    Painting readyPot;
+    /// The strokes of the last painting closed in the run: the shop shows them on the pot.
+    std::shared_ptr<Painting> readyPot = std::make_shared<Painting>();
     std::string currentIcecream = "icecream1";
 
     /// Each list of the pot making glides slowly the first time that it opens in a play of the step.

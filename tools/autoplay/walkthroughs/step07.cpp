@@ -16,7 +16,7 @@ bool shows(Player& player, std::string_view path, std::string_view label) {
 
 /// A stroke of paint across the middle of the pot.
 void paint(Player& player) {
-    if (inView(player, "btnClose") && player.scene().find("painting")) {
+    if (inView(player, "btnClose") && player.scene().find("pot.pot.painting")) {
         player.tap("btnClose");
         return;
     }
