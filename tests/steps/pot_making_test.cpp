@@ -105,5 +105,29 @@ TEST_F(PotMakingTest, ShapedFiredDesignedAndPaintedThePotGoesToTheShop) {
     EXPECT_EQ(scene().find("nolie3.pot"), nullptr);
 }
 
+// While Close slides away, neither the list nor the buttons answer, and the options come back whole.
+TEST_F(PotMakingTest, NothingAnswersWhileCloseSlidesAway) {
+    start();
+    choose("pot", "pot1");
+    rubClay();
+    fire();
+    openOption("colorMC");
+    choose("color", "color4");
+    paintStroke();
+    stage.runFrames(20);
+    rig.tap("btnClose");
+    stage.runFrames(2);
+    choose("color", "color1");
+    rig.tap("btnClose");
+    rig.tap("btnReset");
+    EXPECT_EQ(stage.pointer().dragged(), nullptr);
+    stage.runFrames(40);
+    EXPECT_EQ(scene().find("colorList"), nullptr);
+    EXPECT_TRUE(scene().clip("designMC").shows("act"));
+    EXPECT_TRUE(scene().clip("colorMC").shows("act"));
+    EXPECT_EQ(step.currentLevel, 2);                       // the design is still to be closed
+    EXPECT_NE(scene().find("pot.pot.painting"), nullptr);  // and the painting is kept
+}
+
 }  // namespace
 }  // namespace nolie

@@ -10,12 +10,6 @@ Step7_D::Step7_D(StepRunner& runner, Step7& state) : StepScene(runner, "Step7_D"
     setScreen();
 }
 
-Moods Step7_D::heroineWaits() {
-    Moods moods = threeMoods(1);
-    moods.voices.push_back({"watch", "stopWatch"});
-    return moods;
-}
-
 void Step7_D::setScreen() {
     blank(witch4, king3, king4, nolie4, nolie5, heartAnim, love1, love2);
     for (int kid = 1; kid <= 4; ++kid) blank(clip("kid" + std::to_string(kid)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/runner/step_scene.h"
+#include "steps/step07/carnival_moods.h"
 #include "steps/step07/step7.h"
 
 namespace nolie {
@@ -16,8 +17,6 @@ private:
     // icecream_stand.cpp
     void setScreen();
     void decideFirstAction() override;
-    static Moods heroineWaits();
-    static Moods witchWaits() { return {{{"normal", "tense", 1, {}}}, {}}; }
 
     // icecream_wind.cpp: the distraction, the gust and the invitation
     void tellWind();
@@ -64,8 +63,8 @@ private:
     Current currentWitch;
     Current currentBaby;
     HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& witchHint = channel("bubbleW", currentWitch, witchWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, heroineWaits());
+    HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
+    HintChannel& heroine = channel("bubbleH", currentBaby, princessWaits());
 
     Clip* airMC = nullptr;
     Clip* menuPopup = nullptr;

@@ -21,12 +21,6 @@ Step7_A::Step7_A(StepRunner& runner, Step7& state) : StepScene(runner, "Step7_A"
     setScreen();
 }
 
-Moods Step7_A::heroineWaits() {
-    Moods moods = threeMoods(1);
-    moods.voices.push_back({"watch", "stopWatch"});
-    return moods;
-}
-
 void Step7_A::setScreen() {
     blank(guard, witch1, witch2, witch3, witch5, king1, king2, king3, nolie1, nolie2, nolie3, nolie5, horse,
           potEffect, pot);

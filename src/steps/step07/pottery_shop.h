@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/runner/step_scene.h"
+#include "steps/step07/carnival_moods.h"
 #include "steps/step07/step7.h"
 
 namespace nolie {
@@ -22,9 +23,6 @@ private:
     void tellWheel();
     /// The pot clip shows the child's pot: its shape, its design, and the painting above the clay.
     void showFinishedPot(Clip& potClip);
-    static Moods heroineWaits();
-    /// She turns tense once; her cue is not yet one that the sound table knows to be silent.
-    static Moods witchWaits() { return {{{"normal", "tense", 1, {}}}, {}}; }
 
     // shop_magic.cpp
     void tellMagic();
@@ -88,8 +86,8 @@ private:
     Current currentWitch;
     Current currentBaby;
     HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& witchHint = channel("bubbleW", currentWitch, witchWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, heroineWaits());
+    HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
+    HintChannel& heroine = channel("bubbleH", currentBaby, princessWaits());
 
     // Passes of the looping clips
     int loopCntW = 0;

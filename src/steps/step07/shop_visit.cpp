@@ -51,8 +51,8 @@ void Step7_A::tellVisit() {
         .at(17, stop, &Step7_A::surpriseNodYesDone);
 
     // The king rides in the horse's saddle, so the hand points at the horse, up where he sits.
-    const Condition handOnRider = [this] { return clip("hand1").frame() == 2; };
-    onTap("king", handOnRider, [this] {
+    namedAtRunTime("king");
+    onTap("king", hand.at(HandFrame{2}), [this] {
         horse.show("normal");
         pick("Dboth", "hitPlaceKeepBoth", HandFrame{3});
     });
@@ -166,7 +166,7 @@ void Step7_A::showTaskup() {
     nolie3.show("laugh1");
     king2.show("laugh");
     witch3.show("laugh");
-    playEffects({"laugh", "wq_laugh"});
+    playEffects({"laugh", "laugh_king", "wq_laugh"});
     happyPause(nolie3, [this] {
         playEffects({"stopLaugh", "stopWitchLaugh"});
         step.taskup1Done = true;
