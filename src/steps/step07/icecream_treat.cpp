@@ -179,8 +179,9 @@ void Step7_D::icecreamMade() {
     Clip& ready = readyIcecream();
     ready.show(3);
     ready.touchAsWhole();
-    heroine.bubble().setScale(1, -1);
-    heroine.request("fr_wantIcecream", {235, 380});
+    // Her bubble rises over her, where the whole of it can be seen.
+    heroine.bubble().setScale(1, 1);
+    heroine.request("fr_wantIcecream", {440, 296});
 }
 
 void Step7_D::eatIcecream() {

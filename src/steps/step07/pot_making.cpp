@@ -168,7 +168,6 @@ void Step7_B::rub(const PointerEvent& move) {
     if (!std::exchange(rubbingBegun, true)) {
         closeList();
         glow.stop();
-        blank(wheelHint);
     }
     pot.show("blank");
     pot.setAlpha(1);

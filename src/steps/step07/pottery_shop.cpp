@@ -65,7 +65,6 @@ void Step7_A::openWithFinishedPot() {
 
 void Step7_A::decideFirstAction() {
     if (step.currentLevel == 3) {
-        playEffects("allKidsLaugh");
         kingHint.request("k_clickMe", {575, 140});
         king2.touchAsWhole();
     } else {

@@ -40,11 +40,13 @@ std::map<std::string, std::function<std::string()>> looksOf(Step7& step) {
 
 StepPlan planOfStep7(Step7& step) {
     const std::vector<std::string> crowd{"crowdAmbience"};
+    // Back at the shop, the children are at play by the merry-go-round.
+    const std::vector<std::string> crowdAndChildren{"crowdAmbience", "allKidsLaugh"};
     return {
         .number = 7,
         .subLevels = {{"Step7_A", MusicLevel{1}, sceneOf<Step7_A>(step), crowd},
                       {"Step7_B", MusicLevel{2}, sceneOf<Step7_B>(step)},
-                      {"Step7_A", MusicLevel{1}, sceneOf<Step7_A>(step), crowd},
+                      {"Step7_A", MusicLevel{1}, sceneOf<Step7_A>(step), crowdAndChildren},
                       {"Step7_C", MusicLevel{1}, sceneOf<Step7_C>(step), crowd},
                       {"Step7_D", MusicLevel{1}, sceneOf<Step7_D>(step), crowd}},
         // A new start keeps the outfit of this visit and the last painting closed in the run.
