@@ -188,9 +188,13 @@ void Step7_D::eatIcecream() {
     loopCntH = 0;
     resetHint(heroine);
     witchHint.serve();
-    witch4.remove();
-    view().add(share(witch4), static_cast<std::size_t>(std::ranges::find(view().children(), share(nolie4)) -
-                                                       view().children().begin()));
+    // The lady stands behind the princess: behind her counter, unless she has come before her.
+    const auto& order = view().children();
+    const auto depthOf = [&order](Clip& clip) {
+        return std::ranges::find(order, share(clip)) - order.begin();
+    };
+    if (depthOf(witch4) > depthOf(nolie4))
+        view().add(share(witch4), static_cast<std::size_t>(depthOf(nolie4)));
     nolie4.show("eat");
     king4.show("look_down_iceCream");
     witch4.show("look_nolie4");
