@@ -104,7 +104,9 @@ std::set<int> picturesOn(const Drawing& drawing, const std::string& slot, const 
 TEST(Wardrobe, ADressBringsItsOwnSleevesAndSkirtInEveryPostureAndMakeUpShowsOnClosedEyes) {
     Library library(NOLIE_ASSETS, nullptr);
     for (const char* puppet : {"cast/liravelGirl", "cast/liravelPrincess"}) {
-        const auto& drawing = std::get<Drawing>(library.find(puppet)->body);
+        const Symbol* symbol = library.find(puppet);
+        ASSERT_TRUE(symbol) << puppet;
+        const auto& drawing = std::get<Drawing>(symbol->body);
         for (const std::string& dress : numbered("dress", 1, 5)) {
             for (const char* legs : {"stand", "sit", "ride"}) {
                 const auto own = picturesOn(drawing, "skirt", {{"legs", legs}});
