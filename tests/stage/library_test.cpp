@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 
 #include "stage/archive.h"
@@ -61,7 +63,9 @@ TEST(Library, ATableWhoseNumbersPointAtNothingIsDamaged) {
          [](SymbolTable& t) { t.motions[0].tracks[0].property = static_cast<Property>(200); }},
         {"an ease", [](SymbolTable& t) { t.motions[0].tracks[0].keys[0].ease = static_cast<Ease>(77); }},
     };
-    const auto folder = std::filesystem::path(testing::TempDir()) / "nolie-damaged-table";
+    // A folder of this run's own, so that two test runs on one machine do not write into each other's.
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("nolie-damaged-table-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     for (const auto& [what, damage] : cases) {
         SymbolTable table = game;
