@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "stage/archive.h"
 
 namespace nolie {
@@ -22,6 +24,16 @@ void require(bool holds, std::string_view where, std::string_view what) {
 }
 
 void checkDrawing(const Drawing& drawing, const SymbolTable& table, std::string_view where) {
+    // The first part is the whole drawing, which every pose places.
+    if (drawing.parts.empty()) throw AssetError(fmt::format("{}: the drawing has no parts", where));
+    for (std::size_t slot = 0; slot < drawing.slots.size(); ++slot) {
+        // A slot shows one of its variants, or what a part of it holds.
+        const bool held = std::ranges::count(drawing.parts, static_cast<int>(slot), &Part::slot) > 0;
+        if (drawing.slots[slot].variants.empty() && !held) {
+            throw AssetError(fmt::format("{}: the slot {} has no variants and no part to hold it", where,
+                                         drawing.slots[slot].name));
+        }
+    }
     for (std::size_t index = 0; index < drawing.parts.size(); ++index) {
         const Part& part = drawing.parts[index];
         require(fits(part.parent, index, true), where, "the parent of " + part.name);
@@ -57,6 +69,9 @@ void checkReferences(const SymbolTable& table) {
     }
     for (const Motion& motion : table.motions) {
         for (const Track& track : motion.tracks) {
+            // A track is sampled between its keys, so it needs one at least.
+            if (track.keys.empty())
+                throw AssetError(fmt::format("{}: the track of {} has no keys", motion.name, track.part));
             require(fits(track.property, Property::Show), motion.name, "the property of " + track.part);
             for (const Key& key : track.keys) {
                 require(fits(key.ease, Ease::Step), motion.name, "an ease of " + track.part);
