@@ -53,7 +53,7 @@ public:
     void clearGraphics1() override;
     void showHud() override;
     void updateHud() override;
-    void updateSharedObject() override { record_.updateSharedObject(gameData_); }
+    void updateSharedObject() override;
     void showLevelup() override;
     void announceScene(std::string_view scene) override;
 

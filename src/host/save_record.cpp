@@ -177,6 +177,11 @@ bool SaveRecord::readAgain() {
     return true;
 }
 
+std::optional<GameData> SaveRecord::takeRecordReadLate(const GameData& data) {
+    if (!readLate_) return std::nullopt;
+    return withGains(*std::exchange(readLate_, std::nullopt), begun_, data);
+}
+
 void SaveRecord::updateSharedObject(const GameData& data) {
     if (unread_ && !readAgain()) return;
     const std::string text = toJson(readLate_ ? withGains(*readLate_, begun_, data) : data).dump(2) + "\n";

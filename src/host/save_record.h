@@ -23,6 +23,10 @@ public:
     /// a run of failures is logged once. While the record could not be read, each call first tries to read
     /// it again and saves nothing until it can; then what this game has won is added to what it holds.
     void updateSharedObject(const GameData& data);
+    /// Once a record that could not be read when the game began has been read, `data` with what the record
+    /// held, for the game to go on with; from then on the saves write the game's data as it is. Nothing
+    /// before then, and nothing ever after.
+    std::optional<GameData> takeRecordReadLate(const GameData& data);
 
 private:
     enum class Found { nothing, record, damaged, unreadable };

@@ -283,6 +283,8 @@ TEST(SaveRecord, ARecordThatCannotBeReadNowIsLeftAsItIsAndGainsWhatTheGameWinsOn
         EXPECT_EQ(textOf(folder.path / "Marvessa1.json"), stored) << what;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << what;
 
+        EXPECT_FALSE(saves.takeRecordReadLate(data)) << what;
+
         refusing.mend();
         saves.updateSharedObject(data);
         GameData expected = earlierProgress();
@@ -290,6 +292,14 @@ TEST(SaveRecord, ARecordThatCannotBeReadNowIsLeftAsItIsAndGainsWhatTheGameWinsOn
         expected.showAutoPan = false;
         Prize::ofStep(1).addTo(expected);
         EXPECT_TRUE(SaveRecord(store).initSharedObject() == expected) << what;
+
+        // The game goes on with all of it, and each prize is counted once.
+        data = saves.takeRecordReadLate(data).value_or(GameData{});
+        EXPECT_TRUE(data == expected) << what;
+        EXPECT_FALSE(saves.takeRecordReadLate(data)) << what;
+        Prize::ofStep(1).addTo(data);
+        saves.updateSharedObject(data);
+        EXPECT_TRUE(SaveRecord(store).initSharedObject() == data) << what;
     }
 }
 
