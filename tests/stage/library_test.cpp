@@ -96,7 +96,7 @@ TEST(Library, AnEmptyTrackSlotOrDrawingIsRefusedWithOneLineThatNamesIt) {
              t.motions[0].tracks[0].keys.clear();
              return t.motions[0].name + ": the track of " + t.motions[0].tracks[0].part;
          }},
-        {"a slot with no variants and no part to hold it",
+        {"a slot with no variants, on which nothing can be worn",
          [&](SymbolTable& t) {
              Symbol& symbol = drawingWhere(t, [](const Drawing& d) { return !d.slots.empty(); });
              std::get<Drawing>(symbol.body).slots.push_back({"forged", {}});

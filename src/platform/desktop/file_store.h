@@ -8,7 +8,8 @@
 
 namespace nolie {
 
-/// The system calls of a save, so that a test can fail each. They return -1 and set `errno` on failure.
+/// The system calls of a read and of a save, so that a test can fail each. They return -1 and set `errno` on
+/// failure.
 class Disk {
 public:
     virtual ~Disk() = default;
