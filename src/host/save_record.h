@@ -29,7 +29,7 @@ public:
     std::optional<GameData> takeRecordReadLate(const GameData& data);
 
 private:
-    enum class Found { nothing, record, damaged, unreadable };
+    enum class Found { nothing, record, damaged };
     /// Reads the record into `data`, and logs what is wrong with it.
     /// Throws StoreError if the record cannot be read now.
     Found read(GameData& data);

@@ -170,13 +170,7 @@ void Window::setActive(bool active, Input& input) {
 }
 
 Point Window::onStage(int x, int y) const {
-    int width = 1, height = 1;
-    if (xSize_) {
-        width = xSize_->width;
-        height = xSize_->height;
-    } else {
-        SDL_GetWindowSize(window_, &width, &height);
-    }
+    const auto [width, height] = size(SDL_GetWindowSize);
     return {static_cast<float>(x) * kStage.width / static_cast<float>(width),
             static_cast<float>(y) * kStage.height / static_cast<float>(height)};
 }
@@ -202,14 +196,15 @@ std::chrono::microseconds Window::refreshPeriod() const {
 }
 
 void Window::beginPicture() {
-    int width = 1, height = 1;
-    if (xSize_) {
-        width = xSize_->width;
-        height = xSize_->height;
-    } else {
-        SDL_GL_GetDrawableSize(window_, &width, &height);
-    }
+    const auto [width, height] = size(SDL_GL_GetDrawableSize);
     canvas_->begin(width, height);
+}
+
+XWindow::Size Window::size(void (*sdlSize)(SDL_Window*, int*, int*)) const {
+    if (xSize_) return *xSize_;
+    XWindow::Size size{1, 1};
+    sdlSize(window_, &size.width, &size.height);
+    return size;
 }
 
 void Window::learnSize() {

@@ -56,6 +56,8 @@ private:
     Point onStage(int x, int y) const;
     /// Asks X how large the window really is: SDL may believe otherwise.
     void learnSize();
+    /// As X has it, or else in the measure that SDL gives, window points or drawing pixels.
+    XWindow::Size size(void (*sdlSize)(SDL_Window*, int*, int*)) const;
     void coverScreen(bool cover);
 
     SDL_Window* window_ = nullptr;
