@@ -5,15 +5,15 @@
 namespace nolie {
 
 Step8_B::Step8_B(StepRunner& runner, Step8& state)
-    : SharedKeyScene(runner, "Step8_B",
-                     {.heroine = "hintH",
-                      .currentHeroine = &currentNolie,
-                      .heroineMoods = step8::heroine(),
-                      .others = "hintO",
-                      .adults = {{"d_", currentDad, step8::grownUp()},
-                                 {"wq_", currentWQ, step8::grownUp()},
-                                 {"b_", currentBruno, step8::grownUp()}}},
-                     {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}),
+    : Step8Scene(runner, "Step8_B",
+                 {.heroine = "hintH",
+                  .currentHeroine = &currentNolie,
+                  .heroineMoods = step8::heroine(),
+                  .others = "hintO",
+                  .adults = {{"d_", currentDad, step8::grownUp()},
+                             {"wq_", currentWQ, step8::grownUp()},
+                             {"b_", currentBruno, step8::grownUp()}}},
+                 {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}),
       step(state) {
     setScreen();
     // Only the frisbee flies back when it misses; whoever is carried waits on the finger.
@@ -37,11 +37,6 @@ void Step8_B::setScreen() {
 }
 
 void Step8_B::decideFirstAction() { request("h_Dfrisbee1"); }
-
-void Step8_B::putInPlay(Clip& character, std::string_view label) {
-    reveal(character, label);
-    character.touchAsWhole();
-}
 
 void Step8_B::theEnd() {
     step.isTaskup = true;

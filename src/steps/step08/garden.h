@@ -1,15 +1,15 @@
 #pragma once
 
-#include "steps/runner/shared_key.h"
 #include "steps/step08/moods.h"
 #include "steps/step08/step8.h"
+#include "steps/step08/step8_scene.h"
 
 namespace nolie {
 
 /// The palace garden. The heroine throws her frisbee and hops on the court with Bruno; the king brings
 /// his new queen through the garden door; the child brings them together, the heroine greets her
 /// stepmother, they leave, and she smells a rose. Each beat waits for one tap, or one carry.
-class Step8_B : public SharedKeyScene {
+class Step8_B : public Step8Scene {
 public:
     Step8_B(StepRunner& runner, Step8& state);
 
@@ -18,7 +18,6 @@ private:
 
     // garden.cpp
     void setScreen();
-    void putInPlay(Clip& character, std::string_view label);
     void theEnd();
 
     // garden_court.cpp: the frisbee, the hops and the arrival

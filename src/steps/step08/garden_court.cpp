@@ -6,7 +6,7 @@
 namespace nolie {
 
 void Step8_B::tellCourt() {
-    onTap("frisbee1", asks("h_Dfrisbee1"), [this] { attachDragObject(frisbee1, "Dfrisbee1"); });
+    onTap("frisbee1", asks("h_Dfrisbee1"), [this] { takeUp(frisbee1, "Dfrisbee1"); });
     onDrop("Dfrisbee1", "nolie1", asks("h_Dfrisbee1"), [this] {
         resetHint();
         nolie1.show("throw_frisbee1");
@@ -90,7 +90,7 @@ void Step8_B::pickDad() {
     resetHint();
     currentDad = nullptr;
     currentWQ = nullptr;
-    attachDragObject(dadQueenCome, "Ddad", false);
+    takeUp(dadQueenCome, "Ddad", false);
     dadQueenCome.remove();
     arm(hitDad1);
     hand.show("drop_dad1");

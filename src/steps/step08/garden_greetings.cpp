@@ -30,7 +30,7 @@ void Step8_B::tellGreetings() {
     onTap("bruno1", asks("b_Dbruno1"), [this] {
         resetHint();
         currentBruno = nullptr;
-        attachDragObject(bruno1, "Dbruno", false);
+        takeUp(bruno1, "Dbruno", false);
         arm(hitBruno2);
         hand.show("drop_bruno2");
     });
@@ -47,7 +47,7 @@ void Step8_B::tellGreetings() {
 
     onTap("bruno2", asks("h_Dbruno1"), [this] {
         currentBruno = nullptr;
-        attachDragObject(bruno2, "Dbruno", false);
+        takeUp(bruno2, "Dbruno", false);
         hand.show("give_nolie2");
     });
     onDrop("Dbruno", "nolie2", asks("h_Dbruno1"), &Step8_B::nolieTookBruno);
@@ -59,7 +59,7 @@ void Step8_B::tellGreetings() {
     onTap("queen1", asks("wq_Dqueen1"), [this] {
         resetHint();
         currentWQ = nullptr;
-        attachDragObject(queen1, "Dqueen", false);
+        takeUp(queen1, "Dqueen", false);
         arm(hitQueen2);
         hand.show("drop_queen2");
     });
@@ -78,7 +78,7 @@ void Step8_B::tellGreetings() {
     onTap("queen2", asks("wq_Dqueen2"), [this] {
         resetHint();
         currentWQ = nullptr;
-        attachDragObject(queen2, "Dqueen", false);
+        takeUp(queen2, "Dqueen", false);
         arm(hitDad1);  // where it stood when the king was put there
         hand.show("drop_dad1");
     });
@@ -104,7 +104,7 @@ void Step8_B::tellGreetings() {
     onTap("hitRose", asks("h_Drose"), [this] {
         disarm(hitRose);
         hand.hide();
-        attachDragObject(rose, "Drose");
+        takeUp(rose, "Drose");
     });
     onDrop("Drose", "nolie2", asks("h_Drose"), &Step8_B::roseGiven);
     script("nolie_standing_3_4_Step8A_smell_rose_216")
@@ -114,7 +114,7 @@ void Step8_B::tellGreetings() {
 
 void Step8_B::pickNolie() {
     currentNolie = nullptr;
-    attachDragObject(nolie1, "Dnolie", false);
+    takeUp(nolie1, "Dnolie", false);
     arm(hitNolie2);
     hand.show("drop_nolie2");
 }
@@ -216,7 +216,7 @@ void Step8_B::pickCouple() {
     currentWQ = nullptr;
     blank(queen1);
     queen1.ignoreTouch();
-    attachDragObject(dad1, "Ddad", false);
+    takeUp(dad1, "Ddad", false);
     arm(hitDadQueen);
     hand.show("drop_dadQueen");
 }
