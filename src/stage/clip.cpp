@@ -19,6 +19,11 @@ std::string_view Clip::label() const {
     return next == timeline_.labels.begin() ? std::string_view{} : (next - 1)->name;
 }
 
+bool Clip::shows(std::string_view label) const {
+    if (!hasLabel(label)) stage().fault(fmt::format("{} has no label \"{}\" to show", symbol_.name, label));
+    return this->label() == label;
+}
+
 bool Clip::hasLabel(std::string_view label) const {
     return std::ranges::find(timeline_.labels, label, &Label::name) != timeline_.labels.end();
 }
@@ -51,7 +56,7 @@ void Clip::goTo(std::optional<int> frame, bool play) {
     if (*frame == frame_) return;
 
     const auto self = shared_from_this();  // a script may drop the last other hold on it
-    const Puppet* before = puppet();       // if dropped, it still lives to the end of the frame
+    Puppet* before = puppet();             // if dropped, it still lives to the end of the frame
     const std::size_t queued = stage().queuedScripts();
     enter(*frame);
     if (Puppet* after = puppet(); before && after && after != before) after->continueFrom(*before);

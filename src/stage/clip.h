@@ -21,7 +21,8 @@ public:
     bool playing() const { return playing_; }
     /// The nearest label at or before the playhead; empty if there is none.
     std::string_view label() const;
-    bool shows(std::string_view label) const { return this->label() == label; }
+    /// A label that the clip does not have is a fault.
+    bool shows(std::string_view label) const;
     bool hasLabel(std::string_view label) const;
 
     /// Goes there and stops. An unknown label or frame is a fault, and leaves the clip as it is.

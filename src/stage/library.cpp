@@ -27,8 +27,16 @@ Library::Library(std::filesystem::path folder, Canvas* canvas)
       canvas_(canvas),
       table_(loadTable(folder_ / kTableFile)),
       pages_(table_.pages.size()) {
-    for (const Symbol& symbol : table_.symbols) byName_.emplace(symbol.name, &symbol);
+    for (const Symbol& symbol : table_.symbols) {
+        byName_.emplace(symbol.name, &symbol);
+        childNames_.emplace(symbol.shortName());
+        if (const auto* timeline = std::get_if<Timeline>(&symbol.body)) {
+            for (const Layer& layer : timeline->layers) childNames_.insert(layer.name);
+        }
+    }
 }
+
+bool Library::isNameOfSomething(std::string_view name) const { return childNames_.contains(name); }
 
 const Symbol* Library::find(std::string_view name) const {
     const auto found = byName_.find(name);

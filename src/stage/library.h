@@ -28,6 +28,9 @@ public:
     /// By its full name; null if there is none.
     const Symbol* find(std::string_view name) const;
     const Face* face(std::string_view name) const;
+    /// Whether some child of some symbol, or some symbol itself, is called so: a name that nothing has is
+    /// a misspelling.
+    bool isNameOfSomething(std::string_view name) const;
 
     /// Loads the textures of the symbol and of everything that it can show.
     TextureLease load(const Symbol& symbol);
@@ -53,6 +56,7 @@ private:
     Canvas* canvas_;
     SymbolTable table_;
     std::unordered_map<std::string_view, const Symbol*> byName_;
+    std::set<std::string, std::less<>> childNames_;
     std::vector<Page> pages_;
     std::size_t peak_ = 0;
 };

@@ -110,6 +110,7 @@ public:
     void setTouchable(bool touchable) { touchable_ = touchable; }
     /// While off, a press on a child is reported as a press on this node.
     void setChildrenTouchable(bool touchable) { childrenTouchable_ = touchable; }
+    bool childrenTouchable() const { return childrenTouchable_; }
     /// It takes presses as one piece, under its own name.
     void touchAsWhole();
     /// Presses pass through it and its children.

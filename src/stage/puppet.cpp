@@ -37,15 +37,63 @@ void Puppet::refreshLooks() {
 
 std::string Puppet::resolved(std::string_view value) const {
     if (!value.starts_with('$')) return std::string(value);
-    return script_ ? script_->lookOf(value.substr(1)) : "";
+    const std::string_view name = value.substr(1);
+    if (!script_) return "";  // drawn on a sheet, with nobody to ask
+    if (!script_->knowsLook(name))
+        stage().fault(fmt::format("{} asks for the look \"${}\", which nobody gives", symbol_.name, name));
+    return script_->lookOf(name);
 }
 
 void Puppet::wear(std::string_view slot, std::string_view value) {
     const int index = findSlot(slot);
     if (index == kNone) return stage().fault(fmt::format("{} has no slot \"{}\"", symbol_.name, slot));
     const std::size_t queued = stage().queuedScripts();
+    worn_[index] = std::string(value);
     choose(index, value);
     stage().runScripts(queued, *this);
+}
+
+void Puppet::takeOff(std::string_view slot) {
+    const int index = findSlot(slot);
+    if (index == kNone) return stage().fault(fmt::format("{} has no slot \"{}\"", symbol_.name, slot));
+    if (!worn_.erase(index)) return;
+    std::erase_if(held_, [&](const Held& held) {
+        const bool replaced = drawing_.parts[held.part].slot == index;
+        if (replaced) held.node->remove();
+        return replaced;
+    });
+    chosen_[index].reset();
+    pose_.time = -1;
+    const std::size_t queued = stage().queuedScripts();
+    dress();  // what the pose puts there comes back, and what is worn elsewhere stays on top
+    for (const auto& [other, value] : worn_) {
+        if (!worn(drawing_.slots[other].name)) choose(other, value);
+    }
+    stage().runScripts(queued, *this);
+}
+
+void Puppet::setSlotAlpha(std::string_view slot, float amount) {
+    const int index = findSlot(slot);
+    if (index == kNone) return stage().fault(fmt::format("{} has no slot \"{}\"", symbol_.name, slot));
+    slotAlphas_[index] = std::clamp(amount, 0.0F, 1.0F);
+}
+
+float Puppet::slotAlpha(std::string_view slot) const {
+    const auto found = slotAlphas_.find(findSlot(slot));
+    return found == slotAlphas_.end() ? 1.0F : found->second;
+}
+
+float Puppet::slotsAlpha(const Piece& piece) const {
+    if (slotAlphas_.empty()) return 1;
+    float amount = 1;
+    const auto fade = [&](int slot) {
+        if (const auto found = slotAlphas_.find(slot); found != slotAlphas_.end()) amount *= found->second;
+    };
+    fade(drawing_.parts[piece.part].slot);
+    for (const VariantRule& condition : piece.conditions) {
+        if (condition.slot != drawing_.parts[piece.part].slot) fade(condition.slot);
+    }
+    return amount;
 }
 
 void Puppet::choose(int slot, std::string_view value) {
@@ -88,12 +136,40 @@ void Puppet::speak(int frames) {
     pose_.time = -1;
 }
 
-void Puppet::continueFrom(const Puppet& before) {
+bool Puppet::speaking() const { return stage().frame() < speaksUntil_; }
+
+void Puppet::continueFrom(Puppet& before) {
     if (&before.symbol_ != &symbol_) return;
     // A pose that was replaced before it was ever seen passes on what it was easing from.
     easeFrom_ = before.framesLived_ == 0 ? before.easeFrom_ : before.pose().offsets;
     speaksUntil_ = before.speaksUntil_;
+    slotAlphas_ = before.slotAlphas_;
+    for (const auto& [slot, value] : before.worn_) {
+        worn_[slot] = value;
+        if (before.worn(drawing_.slots[slot].name)) {
+            adoptHeld(before, slot);
+        } else {
+            choose(slot, value);
+        }
+    }
     pose_.time = -1;
+}
+
+void Puppet::adoptHeld(Puppet& before, int slot) {
+    std::erase_if(held_, [&](const Held& held) {
+        const bool replaced = drawing_.parts[held.part].slot == slot;
+        if (replaced) held.node->remove();
+        return replaced;
+    });
+    chosen_[slot] = kNone;
+    // The same nodes move over, with their names and touch, so that whoever holds them still does.
+    std::erase_if(before.held_, [&](const Held& held) {
+        if (drawing_.parts[held.part].slot != slot) return false;
+        add(held.node);
+        held_.push_back(held);
+        return true;
+    });
+    if (before.childrenTouchable()) setChildrenTouchable(true);
 }
 
 int Puppet::findSlot(std::string_view name) const {
@@ -155,7 +231,7 @@ void Puppet::paintContent(Canvas& canvas, const Matrix& transform, const Shade& 
     for (const Piece& piece : drawing_.pieces) {
         if (!isShown(piece)) continue;
         const Matrix place = transform * pose().places[piece.part];
-        const Shade faded = shade * Shade{1, {}, pose().alphas[piece.part]};
+        const Shade faded = shade * Shade{1, {}, pose().alphas[piece.part] * slotsAlpha(piece)};
         if (piece.picture == kNone) {
             if (const Node* held = heldAt(piece.part)) held->paint(canvas, place, faded);
             continue;

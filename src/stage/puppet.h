@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "stage/node.h"
 #include "stage/script.h"
 #include "stage/skeleton.h"
@@ -16,8 +18,14 @@ public:
     const Symbol& symbol() const { return symbol_; }
     bool hasSlots() const { return !drawing_.slots.empty(); }
 
-    /// From now on the slot shows this variant or symbol, whatever the pose says.
+    /// From now on the slot shows this variant or symbol, whatever the pose says, in this pose and in
+    /// every later pose of the same character, until it is taken off.
     void wear(std::string_view slot, std::string_view value);
+    /// The slot shows what the pose says again.
+    void takeOff(std::string_view slot);
+    /// How much of what the slot shows is seen, from 0 to 1; it lasts through the poses, as `wear` does.
+    void setSlotAlpha(std::string_view slot, float amount);
+    float slotAlpha(std::string_view slot) const;
     /// The symbol that `wear` put in the slot, as a node of its own; null if the slot shows none.
     Node* worn(std::string_view slot) const;
     /// The variant that the slot shows now; empty if it shows none.
@@ -25,8 +33,10 @@ public:
     void refreshLooks() override;
     /// Moves the mouth for so many frames.
     void speak(int frames);
-    /// Eases in from the other puppet's last drawn pose, and finishes its line, if both are one character.
-    void continueFrom(const Puppet& before);
+    bool speaking() const;
+    /// Eases in from the other puppet's last drawn pose, finishes its line, and keeps on what it wore, with
+    /// the very things seated in its slots, if both are one character.
+    void continueFrom(Puppet& before);
 
 private:
     friend class Stage;
@@ -59,6 +69,9 @@ private:
     void dress();
     std::string resolved(std::string_view value) const;
     void choose(int slot, std::string_view value);
+    /// Takes over the things that the other puppet held in that slot.
+    void adoptHeld(Puppet& before, int slot);
+    float slotsAlpha(const Piece& piece) const;
     int findSlot(std::string_view name) const;
     int findVariant(int slot, std::string_view name) const;
     bool isShown(const Piece& piece) const;
@@ -86,6 +99,8 @@ private:
     const Face* face_ = nullptr;
     std::vector<std::optional<int>> chosen_;  ///< by slot: the variant that the pose or `wear` has fixed
     std::vector<Held> held_;
+    std::map<int, std::string> worn_;  ///< by slot: what `wear` put on
+    std::map<int, float> slotAlphas_;
     int onlyPart_ = kNone;
     long speaksUntil_ = 0;
     std::vector<Offset> easeFrom_;

@@ -37,6 +37,9 @@ public:
         return ended_ || found == actions_.end() ? nullptr : &found->second;
     }
 
+    /// Whether somebody has told it what `$name` stands for; once it has ended, every name is known.
+    bool knowsLook(std::string_view name) const { return ended_ || looks_.contains(name); }
+
     /// Empty if nobody has told it.
     std::string lookOf(std::string_view name) const {
         const auto found = looks_.find(name);

@@ -64,6 +64,11 @@ Clip& Stage::standIn(std::string what) {
     return *clip;
 }
 
+void Stage::giveName(Node& node, std::string name) {
+    givenNames_.insert(name);
+    node.setName(std::move(name));
+}
+
 void Stage::fault(std::string what) {
     const auto [known, isNew] = faults_.insert(std::move(what));
     if (isNew) logLine(*known);

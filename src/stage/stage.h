@@ -10,6 +10,8 @@
 
 namespace nolie {
 
+struct Painting;
+
 /// The display tree and its time. It knows no window and no clock: time and input are handed in.
 ///
 /// One story frame moves every playhead, runs the frame loops, then runs the scripts of the frames just
@@ -42,6 +44,10 @@ public:
         return std::make_shared<Kind>(*this, std::forward<Arguments>(arguments)...);
     }
 
+    /// A node that shows the painting as it grows, in the node's own coordinates. It may be masked, and it
+    /// may outlive the painting's other viewers.
+    std::shared_ptr<Node> makePainting(std::shared_ptr<const Painting> painting);
+
     /// Lets time pass, running the story frames that fall in it. After a stall it does not catch up.
     void update(Duration elapsed);
     /// Lets the time of so many story frames pass.
@@ -70,6 +76,12 @@ public:
     /// left. Without a listener the AssetError goes on up, out of `update` or the pointer's input.
     void onDamagedAsset(std::function<void(const AssetError&)> listener) { onDamaged_ = std::move(listener); }
     const std::set<std::string>& faults() const { return faults_; }
+    /// Names a node at run time, as a rider in a saddle is named, so that a name that no symbol has is
+    /// known to be meant.
+    void giveName(Node& node, std::string name);
+    /// The same, before the node is made.
+    void giveName(std::string name) { givenNames_.insert(std::move(name)); }
+    bool wasGiven(std::string_view name) const { return givenNames_.contains(name); }
 
 private:
     friend class Clip;
@@ -112,12 +124,14 @@ private:
     std::vector<DueScript> due_;
     std::vector<std::shared_ptr<void>> retired_;
     std::set<std::string> faults_;
+    std::set<std::string, std::less<>> givenNames_;
     std::function<void(const AssetError&)> onDamaged_;
     std::map<std::string, std::shared_ptr<Clip>> standIns_;
     Duration now_{};
     long frame_ = 0;
     float frameFraction_ = 0;
     bool releaseTextures_ = false;
+    std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
 };
 
 }  // namespace nolie

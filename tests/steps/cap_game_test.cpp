@@ -126,7 +126,7 @@ TEST_F(CapGameTest, TheSeventhCapBringsTheCrowdThenNolieThenTheBedroom) {
     for (int number = 1; number <= 7; ++number) give(number);
     rig.tap(kOnList);  // must not stop the list on its way out
     stage.runFrames(30);
-    EXPECT_FLOAT_EQ(list().x(), 900);
+    EXPECT_EQ(rig.scene().find("capList"), nullptr) << "gone at the end of its slide";
 
     rig.cues.clear();
     stage.runFrames(109);

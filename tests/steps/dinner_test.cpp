@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "steps/scene_rig.h"
+#include "steps/step02/step2.h"
 
 namespace nolie {
 namespace {
@@ -12,7 +13,8 @@ protected:
     DinnerTest() {
         rig.start(step, {.number = 2,
                          .subLevels = {{"Step2_B", MusicLevel{2}, sceneOf<Step2_B>(step)}},
-                         .resetScore = {}});
+                         .resetScore = {},
+                         .looks = step2Plan(step).looks});
     }
     ~DinnerTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 

@@ -22,6 +22,7 @@ public:
         fill(*this);
     }
 
+    using StepScene::add;
     using StepScene::arm;
     using StepScene::carry;
     using StepScene::channel;
@@ -32,6 +33,8 @@ public:
     using StepScene::glowBlink;
     using StepScene::hand;
     using StepScene::happyPause;
+    using StepScene::Moves;
+    using StepScene::namedAtRunTime;
     using StepScene::onDrop;
     using StepScene::onMove;
     using StepScene::onStir;
@@ -46,7 +49,7 @@ public:
     using StepScene::switchTo;
 
     Clip& nolie1 = clip("nolie1");
-    Clip* currentBaby = &nolie1;
+    Current currentBaby = &nolie1;
     HintChannel& heroine = channel(cast::heroine(), currentBaby);
 };
 
@@ -128,6 +131,15 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
             EXPECT_THAT(*fresh.stage().faults().begin(), HasSubstr("the hand's frame")) << row.name;
         }
     }
+}
+
+TEST_F(Probing, ATapOnANameThatNothingHasIsAFaultUnlessItIsGivenAtRunTime) {
+    begin([](Probe& p) {
+        p.onTap("blankett", always, {});
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, {});
+    });
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\"")));
 }
 
 TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {
@@ -217,7 +229,7 @@ TEST_F(Probing, TheHappyPauseGoesOnAsSoonAsTheLaughShowsAgainAfterItsCount) {
 }
 
 TEST_F(Probing, AMoodRungMayChooseItsNextLabelAndAVoiceMaySpareExactLabels) {
-    Clip* current = nullptr;
+    Current current = nullptr;
     HintChannel* asker = nullptr;
     Probe& probe = begin([&](Probe& p) {
         Moods moods{{{"normal", "", 1, {}, [](const Clip&) { return std::string("sobbing"); }}},
@@ -250,6 +262,33 @@ TEST_F(Probing, ANewColourFadesInOverTheOneBefore) {
     EXPECT_FLOAT_EQ(probe.nolie1.alpha(), 0.4F);
     lipstick.setOpacity(3);
     EXPECT_FLOAT_EQ(lipstick.opacity(), 1);
+}
+
+TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
+    Probe& probe = begin();
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    const Current wearer = &nolie2;
+    FadingLayer hair(wearer, "hair", "hug");
+    hair.begin("step01/whaleCover", "one");
+    hair.setOpacity(0.4F);
+    nolie2.show("tense");
+    EXPECT_FLOAT_EQ(hair.opacity(), 0.4F);
+    EXPECT_EQ(nolie2.puppet()->wearing("hair"), "one");
+    EXPECT_NE(nolie2.puppet()->worn("hug"), nullptr);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.request("fr_floor");
+    stage.runFrames(10);
+    probe.currentBaby = nullptr;  // carried off
+    rig.cues.clear();
+    stage.runFrames(60);
+    EXPECT_THAT(rig.cues, ElementsAre("stopWatch", "stopTense", "stopSob", "stopLaugh"));
+    EXPECT_FALSE(probe.heroine.asks("fr_floor").holds());
 }
 
 TEST(GlowBlink, SwellsAndFadesInItsPeriodWithItsCues) {
@@ -287,10 +326,13 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     int swiped = 0;
     int stirred = 0;
     int moves = 0;
+    int painted = 0;
     Probe& probe = begin([&](Probe& p) {
         p.onSwipe("hitFlower", "hitDoll", always, [&swiped] { ++swiped; });
         p.onStir("hitStoryBook", always, Frames{6}, [&stirred] { ++stirred; });
         p.onMove([&moves](const PointerEvent&) { ++moves; }, Probe::Presses::counted);
+        p.onMove([&painted](const PointerEvent&) { ++painted; }, Probe::Presses::ignored,
+                 Probe::Moves::every);
     });
     for (const char* area : {"hitFlower", "hitDoll", "hitStoryBook"}) probe.arm(probe.child(area));
     const Point flower = probe.child("hitFlower").bounds().centre();
@@ -309,6 +351,14 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     moves = 0;
     rig.tap(Point{400, 240});
     EXPECT_EQ(moves, 1) << "a clean tap counts as a move";
+
+    moves = painted = 0;
+    stage.runFrames(1);
+    stage.pointer().press({300, 200}, 0);
+    for (int move = 1; move <= 5; ++move) stage.pointer().move(Point{300, 200} + Point{10.0F * move, 0}, 0);
+    stage.pointer().release({350, 200}, 0);
+    EXPECT_EQ(moves, 2) << "the press, and one of the moves of that frame";
+    EXPECT_GE(painted, 4) << "a painting hears every move beyond the wobble of a tap";
 }
 
 TEST_F(Probing, ADropMayGoByTheCarriedThingsBoxAndButtonsAnswerWhileItIsCarried) {
@@ -344,6 +394,7 @@ TEST_F(Probing, RhymesEndWithTheScene) {
 TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     std::vector<std::string> tapped;
     Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
         p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
         p.onTap("nolie2", always, [&tapped] { tapped.emplace_back("nolie2"); });
     });
@@ -357,6 +408,81 @@ TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     EXPECT_THAT(tapped, ElementsAre("rider", "nolie2"));
     nolie2.show("blank");
     EXPECT_FALSE(rider);
+}
+
+TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
+    Probe& probe = begin();
+    reveal(probe.clip("nolie2"), "normal");
+    say("whoAreYou", "nolie2")(probe, probe.view());
+    EXPECT_TRUE(probe.clip("nolie2").puppet()->speaking());
+    EXPECT_FALSE(probe.nolie1.puppet() && probe.nolie1.puppet()->speaking());
+    say("whoAreYou", "nobodyHere")(probe, probe.view());
+    EXPECT_THAT(faults(), Contains(HasSubstr("nobodyHere")));
+}
+
+TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEveryone) {
+    Probe& probe = begin([](Probe& p) {
+        p.carry({.from = "nolie2",
+                 .when = always,
+                 .copy = "Dnolie",
+                 .to = "hitPlaceKeepNolie",
+                 .handFrame = HandFrame{4},
+                 .picked = [&p] { blank(p.clip("nolie2")); }});
+    });
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    nolie2.setScale(0.6F);
+    const float scale = nolie2.puppet()->toStage().meanScale();
+    const Rect before = nolie2.bounds();
+    probe.child("lightEffect").ignoreTouch();  // the lamp's light lies over the room
+    rig.tap(before.centre());
+    Node* carried = probe.dragObject();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->puppet()->toStage().meanScale(), scale, 0.01F);
+    const Rect held = carried->bounds();
+    const Point finger = stage.pointer().position();
+    EXPECT_TRUE(held.contains(finger));
+    EXPECT_LT(finger.y, held.centre().y) << "held under the arms, not by the middle";
+
+    probe.add("step01/vase", {300, 300});
+    stage.runFrames(1);
+    const auto& children = probe.view().children();
+    const auto at = std::ranges::find(children, carried, &std::shared_ptr<Node>::get);
+    EXPECT_GE(at - children.begin(), std::ssize(children) - 2) << "only the hand is above it";
+    EXPECT_EQ(children.back()->name(), "hand1");
+}
+
+TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
+    std::vector<std::string> tapped;
+    Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
+    });
+    Clip& nolie2 = probe.clip("nolie2");
+    probe.currentBaby = &nolie2;
+    probe.heroine.request("fr_floor");
+    reveal(nolie2, "normal");
+    const Held<Node> rider = seat(*nolie2.puppet(), "holdR", "step01/vase", "rider", probe.view());
+    nolie2.puppet()->wear("hair", "one");
+    nolie2.puppet()->setSlotAlpha("hug", 0.25F);
+
+    nolie2.show("watch");
+    nolie2.show("tense");
+    stage.runFrames(60);  // the waiting moods change her pose by themselves
+    ASSERT_EQ(nolie2.label(), "sobbing");
+    Puppet& now = *nolie2.puppet();
+    EXPECT_EQ(rider.get(), now.worn("holdR"));
+    EXPECT_EQ(now.wearing("hair"), "one");
+    EXPECT_FLOAT_EQ(now.slotAlpha("hug"), 0.25F);
+    probe.child("lightEffect").ignoreTouch();  // the bedroom's lamp light has come on over her by now
+    rig.tap(rider.get()->bounds().centre());
+    EXPECT_THAT(tapped, ElementsAre("rider"));
+
+    now.takeOff("holdR");
+    EXPECT_FALSE(rider);
+    nolie2.show("normal");
+    EXPECT_EQ(nolie2.puppet()->worn("holdR"), nullptr);
+    EXPECT_EQ(nolie2.puppet()->wearing("hair"), "one");
 }
 
 }  // namespace
@@ -446,7 +572,7 @@ TEST_F(Plans, TheStepBeforeTheFinaleIsReplayedWithoutItsCardAndHandsOverToIt) {
 /// The shared-key form on the bedroom: Nolie asks through her bubble, Vudaz through his.
 class KeyProbe : public SharedKeyScene {
 public:
-    explicit KeyProbe(StepRunner& runner)
+    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {})
         : SharedKeyScene(runner, "Step1_A",
                          {.heroine = "bubbleH",
                           .currentHeroine = &currentNolie,
@@ -454,7 +580,8 @@ public:
                           .others = "bubbleW",
                           .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
-                          .heroinePrefix = "fr_fl"},
+                          .heroinePrefix = "fr_fl",
+                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}}},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -463,17 +590,18 @@ public:
     using SharedKeyScene::clip;
     using SharedKeyScene::dragObject;
     using SharedKeyScene::request;
+    using SharedKeyScene::Source;
     using SharedKeyScene::staysOnPointer;
 
-    Clip* currentNolie = &clip("nolie2");
-    Clip* currentDad = &clip("vudaz");
+    Current currentNolie = &clip("nolie2");
+    Current currentDad = &clip("vudaz");
 };
 
 class SharedKey : public testing::Test {
 protected:
-    SharedKey() {
-        const SubLevel probe{"Step1_A", MusicLevel{1}, [this](StepRunner& runner) {
-                                 auto made = std::make_unique<KeyProbe>(runner);
+    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}) {
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [this, missRungs](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner, missRungs);
                                  scene = made.get();
                                  return made;
                              }};
@@ -518,6 +646,40 @@ TEST_F(SharedKey, AMissedDropFliesBackToWhereItWasTakenUnlessItStaysOnTheFinger)
     rig.tap(Point{60, 60});
     rig.stage().runFrames(12);
     EXPECT_NE(scene->dragObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace nolie
+
+namespace nolie {
+namespace {
+
+/// A missed drop makes her tenser by rungs of its own, which differ by family.
+class SharedKeyMisses : public SharedKey {
+protected:
+    SharedKeyMisses()
+        : SharedKey({{"normal1_", "", 2, {"watch"}},
+                     {"normal_", "", 1, {"tense"}},
+                     {"normal", "tense", 1, {"tense"}}}) {}
+};
+
+TEST_F(SharedKeyMisses, TheOneWhoWaitsGrowsTenserByTheRungOfHerFamilyAndAStayingSourceKeepsItsLabel) {
+    Clip& nolie = scene->clip("nolie2");
+    Clip& vudaz = scene->clip("vudaz");
+    const std::string vudazLabel(vudaz.label());
+    for (const auto& [from, to, cue] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"normal", "tense", "tense"}, {"normal_book1", "watch_book1", "tense"}}) {
+        reveal(nolie, from);
+        scene->request("fr_floor");
+        rig.stage().runFrames(8);
+        scene->attachDragObject(vudaz, "Dnolie", false, KeyProbe::Source::stays);
+        EXPECT_EQ(vudaz.label(), vudazLabel);
+        rig.cues.clear();
+        rig.tap(Point{60, 60});
+        EXPECT_EQ(nolie.label(), to) << from;
+        EXPECT_THAT(rig.cues, Contains(cue));
+        rig.stage().runFrames(12);
+    }
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ struct Draft {
     std::vector<Source> motionSources;
     std::vector<LayerLine> layerLines;
     std::map<std::string, std::vector<PictureJob>> jobs;  ///< by SVG file
+    /// By folder and the full name of a symbol: the settings that every instance of it there starts with,
+    /// such as a character's outfit, before what its holder and its own line say.
+    std::map<std::pair<std::string, std::string>, Words> folderLooks;
 
     /// Without a name it gets a made-up one. A duplicate throws BuildError.
     int addSymbol(const Source& source, std::string name, std::variant<Drawing, Timeline> body);

@@ -21,6 +21,11 @@ public:
         if (layer_.symbol == kNone) throw BuildError(where_, "unknown symbol \"{}\"", line_.words[0]);
         drawing_ = std::get_if<Drawing>(&draft_.table.symbols[layer_.symbol].body);
 
+        const auto looks =
+            draft_.folderLooks.find({line_.source.folder(), draft_.table.symbols[layer_.symbol].name});
+        if (looks != draft_.folderLooks.end()) {
+            for (const std::string& word : looks->second) apply(word, /*mustFit=*/true);
+        }
         for (const std::string& word : line_.defaults) apply(word, /*mustFit=*/false);
         for (std::size_t index = 1; index < line_.words.size(); ++index) {
             const std::string& word = line_.words[index];

@@ -60,7 +60,18 @@ private:
         if (words[0] == "motion") return beginMotion(words);
         if (words[0] == "holder") return beginHolder(words);
         if (words[0] == "clip") return beginClip(words);
+        if (words[0] == "looks") return readLooks(words);
         throw BuildError(where(), "unknown word \"{}\"", words[0]);
+    }
+
+    /// `looks cast/princess dress=$currentDress …`: stated once for the whole folder.
+    void readLooks(const Words& words) {
+        need(words, 3);
+        const std::string symbol =
+            words[1].find('/') == std::string::npos ? source_.folder() + "/" + words[1] : words[1];
+        Words& looks = draft_.folderLooks[{source_.folder(), symbol}];
+        if (!looks.empty()) throw BuildError(where(), "the looks of {} are stated twice", symbol);
+        looks = from(words, 2);
     }
 
     void readFace(const Words& words) {

@@ -40,7 +40,7 @@ std::vector<std::string> readyHints(Node& scene) {
     std::vector<std::string> keys;
     for (const auto& child : scene.children()) {
         const auto* bubble = dynamic_cast<const Clip*>(child.get());
-        if (bubble && bubble->visible() && bubble->shows("canAct"))
+        if (bubble && bubble->visible() && bubble->label() == "canAct")
             keys.emplace_back(bubble->clip("hint").label());
     }
     return keys;

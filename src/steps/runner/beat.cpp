@@ -21,6 +21,8 @@ Condition showing(const Clip& clip, int frame) {
 }
 
 Condition showing(const Clip& clip, std::string label) {
+    if (!clip.hasLabel(label))
+        clip.stage().fault(clip.symbol().name + " has no label \"" + label + "\" to wait for");
     return [&clip, label] { return clip.shows(label); };
 }
 
@@ -44,8 +46,10 @@ Beat turns(Clip& clip, std::string label) {
     return [&clip, label] { clip.show(label); };
 }
 
-Beat turns(Clip*& current, std::string label) {
-    return [&current, label] { current->show(label); };
+Beat turns(const Current& current, std::string label) {
+    return [&current, label] {
+        if (current) current->show(label);
+    };
 }
 
 Beat cue(std::string name) {
@@ -58,6 +62,19 @@ Beat say(std::string line) {
         const auto length = cueLength(line);
         if (!length) return clip.stage().fault("there is no line \"" + line + "\" to say");
         if (Puppet* speaker = clip.puppet()) speaker->speak(length->frames);
+    });
+}
+
+Beat say(std::string line, std::string speaker) {
+    return Beat::of([line, speaker](StepScene& scene, Clip& clip) {
+        scene.playEffects(line);
+        const auto length = cueLength(line);
+        if (!length) return clip.stage().fault("there is no line \"" + line + "\" to say");
+        Node* who = clip.find(speaker);
+        Puppet* mouth = who ? who->puppet() : nullptr;
+        if (!mouth)
+            return clip.stage().fault(clip.symbol().name + " draws nobody called \"" + speaker + "\"");
+        mouth->speak(length->frames);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stage/clip.h"
+#include "steps/runner/current.h"
 #include "steps/runner/units.h"
 
 namespace nolie {
@@ -93,12 +94,14 @@ Beat holderTo(std::string label);
 Beat holderTo(int frame);
 /// Another clip goes to that label. Given a `currentBaby` or the like, it is whoever that is by then.
 Beat turns(Clip& clip, std::string label);
-Beat turns(Clip*& current, std::string label);
+Beat turns(const Current& current, std::string label);
 
 /// Sends a sound cue.
 Beat cue(std::string name);
 /// Sends a spoken line's cue, and moves the mouth of the clip's puppet for as long as it lasts.
 Beat say(std::string line);
+/// The same, in a clip that draws several figures: the mouth that moves is that of its child `speaker`.
+Beat say(std::string line, std::string speaker);
 
 /// Counts a pass of a looping clip. On reaching `passes` the count goes back to 0 and `then` happens;
 /// before that, `otherwise`.

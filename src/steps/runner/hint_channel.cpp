@@ -5,8 +5,9 @@
 namespace nolie {
 namespace {
 
-/// "tense_book" and "tense1_book" are of the mood "tense".
+/// "tense_book" and "tense1_book" are of the mood "tense"; "tense1_book" alone is of the family "tense1_".
 bool isOfFamily(std::string_view label, std::string_view mood) {
+    if (mood.ends_with('_')) return label.starts_with(mood);
     const auto at = label.find(mood);
     if (at == std::string_view::npos) return false;
     const std::string_view rest = label.substr(at + mood.size());
@@ -15,7 +16,24 @@ bool isOfFamily(std::string_view label, std::string_view mood) {
 
 }  // namespace
 
-HintChannel::HintChannel(StepScene& scene, Clip& bubble, Clip*& current, Moods moods, int patience)
+bool climb(Clip& character, const std::vector<Moods::Rung>& ladder,
+           const std::function<void(std::string_view)>& send) {
+    const std::string_view label = character.label();
+    for (const Moods::Rung& rung : ladder) {
+        if (label == rung.mood) {
+            character.show(rung.choose ? rung.choose(character) : std::string(rung.next));
+        } else if (isOfFamily(label, rung.mood)) {
+            character.show(character.frame() + rung.step);
+        } else {
+            continue;
+        }
+        for (const std::string_view name : rung.cues) send(name);
+        return true;
+    }
+    return false;
+}
+
+HintChannel::HintChannel(StepScene& scene, Clip& bubble, const Current& current, Moods moods, Frames patience)
     : scene_(scene), bubble_(bubble), current_(current), moods_(std::move(moods)), patience_(patience) {
     bubble_.ignoreTouch();
 }
@@ -31,7 +49,7 @@ void HintChannel::request(std::string key, Point bubbleAt) {
 }
 
 void HintChannel::requestCalmly(std::string key) {
-    nextAction = std::move(key);
+    nextAction_ = std::move(key);
     showBubble_ = true;
     impatient_ = false;
     waitingTime_ = 0;
@@ -45,12 +63,14 @@ void HintChannel::serve() {
     waitingTime_ = 0;
 }
 
+bool HintChannel::waits() const { return impatient_ && present() != nullptr; }
+
 Condition HintChannel::asks(std::string key) const {
-    return wants(std::move(key)) && showing(bubble_, "canAct") && [this] { return current_ != nullptr; };
+    return wants(std::move(key)) && showing(bubble_, "canAct") && [this] { return present() != nullptr; };
 }
 
 Condition HintChannel::wants(std::string key) const {
-    return [this, key] { return nextAction == key; };
+    return [this, key] { return nextAction_ == key; };
 }
 
 void HintChannel::whenReady(std::string key, Beat beat) {
@@ -63,20 +83,26 @@ void HintChannel::flipBubble(Axis axis) {
 }
 
 void HintChannel::countBubbleDelay() {
-    if (!showBubble_ || nextAction.empty() || ++bubbleCnt_ < kBubbleDelay) return;
+    if (!showBubble_ || nextAction_.empty() || ++bubbleCnt_ < kBubbleDelay.count) return;
     showBubble_ = false;
     bubbleCnt_ = 0;
     bubble_.playFrom(2);
 
     Clip& hint = bubble_.clip("hint");
-    hint.show(nextAction);
+    hint.show(nextAction_);
     hint.setScale(std::copysign(hint.scaleX(), bubble_.scaleX()),
                   std::copysign(hint.scaleY(), bubble_.scaleY()));
 }
 
+Clip* HintChannel::present() const {
+    Clip* character = current_.get();
+    return character && character->isWithin(scene_.view()) ? character : nullptr;
+}
+
 void HintChannel::growTenser() {
-    if (!impatient_ || !current_) return;
-    climbLadder(*current_);
+    Clip* character = present();
+    if (!impatient_ || !character) return;
+    climbLadder(*character);
     waitingTime_ = 0;
 }
 
@@ -84,13 +110,21 @@ void HintChannel::actHint() {
     impatient_ = true;
     waitingTime_ = 0;
     whenAnyReady_(scene_, bubble_);
-    if (const auto found = whenReady_.find(nextAction); found != whenReady_.end())
+    if (const auto found = whenReady_.find(nextAction_); found != whenReady_.end())
         found->second(scene_, bubble_);
 }
 
 void HintChannel::stopLoopSounds() {
-    if (!current_) return;
-    const std::string_view label = current_->label();
+    Clip* character = present();
+    if (!character) {
+        // Carried off or gone: whatever they were sobbing or laughing stops, once.
+        if (std::exchange(someoneThere_, false)) {
+            for (const Moods::Voice& voice : moods_.voices) scene_.playEffects(voice.stopCue);
+        }
+        return;
+    }
+    someoneThere_ = true;
+    const std::string_view label = character->label();
     for (const Moods::Voice& voice : moods_.voices) {
         if (label.find(voice.word) != std::string_view::npos || std::ranges::count(voice.spare, label))
             continue;
@@ -99,27 +133,17 @@ void HintChannel::stopLoopSounds() {
 }
 
 void HintChannel::react() {
-    if (!impatient_ || !current_) return;
-    if (waitingTime_ >= patience_) {
-        climbLadder(*current_);
+    Clip* character = present();
+    if (!impatient_ || !character) return;
+    if (waitingTime_ >= patience_.count) {
+        climbLadder(*character);
         waitingTime_ = 0;
     }
     ++waitingTime_;
 }
 
 void HintChannel::climbLadder(Clip& character) {
-    const std::string_view label = character.label();
-    for (const Moods::Rung& rung : moods_.ladder) {
-        if (label == rung.mood) {
-            character.show(rung.choose ? rung.choose(character) : std::string(rung.next));
-        } else if (isOfFamily(label, rung.mood)) {
-            character.show(character.frame() + rung.step);
-        } else {
-            continue;
-        }
-        for (const std::string_view name : rung.cues) scene_.playEffects(name);
-        return;
-    }
+    climb(character, moods_.ladder, [this](std::string_view cue) { scene_.playEffects(cue); });
 }
 
 }  // namespace nolie

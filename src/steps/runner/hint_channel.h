@@ -4,6 +4,7 @@
 
 #include "stage/tween.h"
 #include "steps/runner/beat.h"
+#include "steps/runner/current.h"
 #include "steps/runner/moods.h"
 
 namespace nolie {
@@ -15,10 +16,10 @@ namespace nolie {
 /// `hint` has a frame labelled with each key.
 class HintChannel {
 public:
-    static constexpr int kBubbleDelay = 5;
+    static constexpr Frames kBubbleDelay{5};
 
-    /// `current` is the scene's reference to the instance of the character that is in play, or null.
-    HintChannel(StepScene& scene, Clip& bubble, Clip*& current, Moods moods, int patience);
+    /// `current` is the scene's own: the instance of the character that is in play, or null.
+    HintChannel(StepScene& scene, Clip& bubble, const Current& current, Moods moods, Frames patience);
 
     /// Shows the bubble five frames from now. A frame after that the request can be served.
     void request(std::string key);
@@ -30,8 +31,12 @@ public:
     /// The child is on the way, so the impatience starts again from nothing.
     void reassure() { waitingTime_ = 0; }
 
-    /// The key stays after it has been served, and may be set without a bubble.
-    std::string nextAction;
+    /// The key stays after it has been served.
+    const std::string& nextAction() const { return nextAction_; }
+    /// The key is set without a bubble: the story waits for something that nobody asks for aloud.
+    void expect(std::string key) { nextAction_ = std::move(key); }
+    /// No key at all any more.
+    void forget() { nextAction_.clear(); }
     /// That key is requested, its bubble is ready, and the one who asks is still there.
     Condition asks(std::string key) const;
     /// That is the key, whatever the bubble does.
@@ -44,6 +49,10 @@ public:
     void flipBubble(Axis axis);
     /// The one who asks, if they wait, becomes one mood tenser at once, and their impatience starts anew.
     void growTenser();
+    /// The one who asks is there and waits for the child.
+    bool waits() const;
+    /// The one who asks, while they are in the scene.
+    Clip* present() const;
     /// Happens each time that any of this channel's bubbles is ready, before what the key asks.
     void whenAnyReady(Beat beat) { whenAnyReady_ = std::move(beat); }
 
@@ -58,15 +67,18 @@ private:
 
     StepScene& scene_;
     Clip& bubble_;
-    Clip*& current_;
+    const Current& current_;
     Moods moods_;
-    int patience_;
+    Frames patience_;
+    std::string nextAction_;
     std::map<std::string, Beat, std::less<>> whenReady_;
     Beat whenAnyReady_;
     bool showBubble_ = false;
     int bubbleCnt_ = 0;
     bool impatient_ = false;
     int waitingTime_ = 0;
+    /// Somebody was there on the last frame, so their loops are stopped once when they go.
+    bool someoneThere_ = false;
 };
 
 }  // namespace nolie

@@ -4,14 +4,15 @@
 
 namespace nolie {
 
-ItemList::ItemList(Scope& scope, Clip& scene, ListLayout layout, bool& firstPan, std::function<bool()> locked)
+ItemList::ItemList(Scope& scope, Clip& scene, ListLayout layout, bool& slowPan, std::function<bool()> locked,
+                   std::function<void()> panned)
     : scope_(scope),
       scene_(scene),
       layout_(std::move(layout)),
       locked_(std::move(locked)),
       container_(scope.stage().make<Node>()),
-      scroller_(*container_, layout_.window,
-                [this, &firstPan] { return sliding_ || firstPan || locked_(); }) {
+      scroller_(*container_, layout_.window, [this] { return refusesFinger(); }) {
+    if (Node* before = scene.find(layout_.name)) before->remove();  // reopened before it had quite gone
     const auto list = scope.build(layout_.symbol);
     for (const auto& item : list->children()) {
         if (!item->name().starts_with(layout_.itemPrefix)) continue;
@@ -19,7 +20,7 @@ ItemList::ItemList(Scope& scope, Clip& scene, ListLayout layout, bool& firstPan,
         all_.push_back(&list->clip(item->name()));
     }
     items_ = all_;
-    container_->setName(layout_.name);
+    scope.stage().giveName(*container_, layout_.name);
     container_->add(list);
     container_->setMask(&scene.child(layout_.mask));
     container_->setPosition(layout_.hidden);
@@ -36,19 +37,34 @@ ItemList::ItemList(Scope& scope, Clip& scene, ListLayout layout, bool& firstPan,
     if (!layout_.panel.empty()) {
         scope.tween(scene.child(layout_.panel), kSlideSeconds).x(layout_.panelShownX).ease(Ease::BackOut);
     }
+    const std::weak_ptr<ItemList*> alive = self_;
     scope.tween(*container_, kSlideSeconds)
         .move(across, layout_.shownAcross)
         .ease(Ease::BackOut)
-        .then([this, along, &firstPan] {
-            sliding_ = false;
-            scope_.tween(*container_, layout_.panSeconds)
-                .move(along, layout_.pannedTo)
+        .then([alive, along, &slowPan, panned = std::move(panned)] {
+            const auto living = alive.lock();
+            if (!living || (*living)->closing_) return;
+            ItemList& self = **living;
+            self.sliding_ = false;
+            self.scope_
+                .tween(*self.container_, slowPan ? self.layout_.panSeconds : self.layout_.quickPanSeconds)
+                .move(along, self.layout_.pannedTo)
                 .ease(Ease::BackOut)
-                .then([&firstPan] { firstPan = false; });
+                .then([alive, &slowPan, panned] {
+                    if (const auto still = alive.lock()) (*still)->panning_ = false;
+                    slowPan = false;
+                    if (panned) panned();
+                });
         });
 }
 
+ItemList::~ItemList() {
+    scroller_.end();
+    if (!closing_) container_->remove();  // one on its way out goes at the end of its slide
+}
+
 Clip* ItemList::take(const PointerEvent& release) {
+    if (closing_ || (sliding_ && !layout_.picksWhileSliding)) return nullptr;
     if (scroller_.touchCnt() >= layout_.movesOfAScroll) return nullptr;
     const auto found = std::ranges::find(items_, &release.target);
     if (found == items_.end()) return nullptr;
@@ -76,6 +92,10 @@ void ItemList::giveBack(Clip& item) {
 
 void ItemList::showTheWay() {
     if (layout_.guide.empty()) return;
+    if (closing_) {
+        scene_.child(layout_.guide).setVisible(false);
+        return;
+    }
     const bool vertical = layout_.window.axis == Axis::Y;
     const Rect window = scene_.child(layout_.mask).bounds();
     const float first = vertical ? window.y : window.x;
@@ -111,12 +131,36 @@ void ItemList::showTheWay() {
     }
 }
 
-void ItemList::slideOut() {
+void ItemList::slideOut(std::function<void()> then) {
+    if (closing_) return;
     sliding_ = true;
+    closing_ = true;
+    showTheWay();
     constexpr float kAway = 900;
     const Tweened across = layout_.window.axis == Axis::Y ? Tweened::X : Tweened::Y;
-    scope_.tween(*container_, 0.5F).move(across, kAway).ease(Ease::BackOut);
     if (!layout_.panel.empty()) scope_.tween(scene_.child(layout_.panel), 0.5F).x(kAway).ease(Ease::BackOut);
+    const std::weak_ptr<ItemList*> alive = self_;
+    scope_.tween(*container_, 0.5F)
+        .move(across, kAway)
+        .ease(Ease::BackOut)
+        .then([alive, container = container_, then = std::move(then)] {
+            if (const auto living = alive.lock()) {
+                (*living)->remove();
+            } else {
+                container->remove();
+            }
+            if (then) then();
+        });
+}
+
+void ItemList::remove() {
+    closing_ = true;
+    scroller_.end();
+    items_.clear();
+    all_.clear();
+    container_->killTweens();
+    container_->remove();
+    if (!layout_.guide.empty()) scene_.child(layout_.guide).setVisible(false);
 }
 
 }  // namespace nolie

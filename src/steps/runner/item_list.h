@@ -27,21 +27,33 @@ struct ListLayout {
     float shownAcross;
     /// Where the first pan of a run takes it along the list, once it is in.
     float pannedTo;
+    /// How long that pan lasts while the list's flag in the record is set, and after.
     float panSeconds = 2;
+    float quickPanSeconds = 0.1F;
+    /// Whether a tap on an item takes it while the list slides in; never while it slides out.
+    bool picksWhileSliding = false;
     /// Fewer moves than these between press and release make a tap on an item, not a scroll.
     int movesOfAScroll = 3;
 };
 
-/// A list that slides into the scene, pans once in a run, and then follows the finger and can be thrown.
-/// It refuses the finger while it slides, before its first pan of the run has ended, and while `locked`.
+/// A list that slides into the scene, pans once, and then follows the finger and can be thrown. No press
+/// scrolls it while it slides or pans, or while `locked`, and nothing stops its slide.
+///
+/// `slowPan` is the list's flag in the save record: while it is set the pan is slow, for a child who has
+/// not seen the list before, and once the pan has run it is cleared and `panned` follows, so that the
+/// step can put it in the record. Items are nodes of the list: keep one beyond a beat as a
+/// `Held<Clip>(item, scene)`, which lets go when the list is removed.
 class ItemList {
 public:
     ItemList(
-        Scope& scope, Clip& scene, ListLayout layout, bool& firstPan,
-        std::function<bool()> locked = [] { return false; });
+        Scope& scope, Clip& scene, ListLayout layout, bool& slowPan,
+        std::function<bool()> locked = [] { return false; }, std::function<void()> panned = nullptr);
+    ItemList(const ItemList&) = delete;
+    ItemList& operator=(const ItemList&) = delete;
+    ~ItemList();
 
     /// The item that the release ends a tap on, taken out of those that are left; or null. A taken item
-    /// takes no more presses.
+    /// takes no more presses. Nothing is taken once the list is on its way out.
     Clip* take(const PointerEvent& release);
     /// One of the items that are left, or null.
     Node* anyItem() const;
@@ -53,10 +65,17 @@ public:
     /// Arrows show where the window hides items. A hand shows how to take the first one, and how to
     /// scroll when the window hides all that are left.
     void showTheWay();
-    void slideOut();
+    /// It slides away, takes nothing more, and is removed at the end, after which `then` follows.
+    void slideOut(std::function<void()> then = nullptr);
+    /// Takes it out of the scene now, with its items.
+    void remove();
     bool sliding() const { return sliding_; }
+    /// Slid out or removed: it takes nothing more.
+    bool closing() const { return closing_; }
 
 private:
+    bool refusesFinger() const { return sliding_ || panning_ || closing_ || locked_(); }
+
     Scope& scope_;
     Clip& scene_;
     ListLayout layout_;
@@ -65,7 +84,11 @@ private:
     std::vector<Clip*> all_;
     std::vector<Clip*> items_;
     bool sliding_ = true;
+    bool panning_ = true;
+    bool closing_ = false;
     bool untouched_ = true;
+    /// Its tweens end after it, if the scene drops it first.
+    std::shared_ptr<ItemList*> self_ = std::make_shared<ItemList*>(this);
     FlickScroller scroller_;
 };
 

@@ -1,29 +1,59 @@
 #pragma once
 
 #include "stage/stage.h"
+#include "steps/runner/current.h"
 #include "steps/runner/props.h"
 
 namespace nolie {
 
 /// A colour put on bit by bit, as make-up is: the new colour fades in over the one before, which shows
-/// beneath it until it is covered. Both are clips with a frame labelled with each colour.
+/// beneath it until it is covered. Either two clips with a frame labelled with each colour, or two slots
+/// of a character ("lipstick" over "lipstickUnder"), whose variants are the colours; a character's slots
+/// keep their colours and the fade through every pose. Should the clips or the character go, it does
+/// nothing.
 class FadingLayer {
 public:
     FadingLayer(Clip& over, Clip& under) : over_(over), under_(under) {}
+    FadingLayer(const Current& wearer, std::string overSlot, std::string underSlot)
+        : wearer_(&wearer), overSlot_(std::move(overSlot)), underSlot_(std::move(underSlot)) {}
 
     /// The colour before shows, and the new one is not yet seen.
     void begin(std::string_view previous, std::string_view colour) {
-        reveal(under_, previous);
-        reveal(over_, colour);
-        over_.setAlpha(0);
+        if (Puppet* puppet = wearer()) {
+            puppet->wear(underSlot_, previous);
+            puppet->wear(overSlot_, colour);
+            puppet->setSlotAlpha(overSlot_, 0);
+        } else if (over_ && under_) {
+            reveal(*under_, previous);
+            reveal(*over_, colour);
+            over_->setAlpha(0);
+        }
     }
     /// From 0, nothing of the new colour, to 1, all of it.
-    void setOpacity(float amount) { over_.setAlpha(std::clamp(amount, 0.0F, 1.0F)); }
-    float opacity() const { return over_.alpha(); }
+    void setOpacity(float amount) {
+        amount = std::clamp(amount, 0.0F, 1.0F);
+        if (Puppet* puppet = wearer()) {
+            puppet->setSlotAlpha(overSlot_, amount);
+        } else if (over_) {
+            over_->setAlpha(amount);
+        }
+    }
+    float opacity() const {
+        if (const Puppet* puppet = wearer()) return puppet->slotAlpha(overSlot_);
+        return over_ ? over_->alpha() : 0;
+    }
 
 private:
-    Clip& over_;
-    Clip& under_;
+    Puppet* wearer() const {
+        Clip* holder = wearer_ ? wearer_->get() : nullptr;
+        return holder ? holder->puppet() : nullptr;
+    }
+
+    Current over_;
+    Current under_;
+    const Current* wearer_ = nullptr;
+    std::string overSlot_;
+    std::string underSlot_;
 };
 
 /// Puts a symbol in a puppet's slot as a thing of its own, such as a rider in the saddle, named so that
@@ -36,7 +66,7 @@ inline Held<Node> seat(Puppet& wearer, std::string_view slot, std::string_view s
         wearer.stage().fault("\"" + std::string(symbol) + "\" cannot sit in the slot " + std::string(slot));
         return {};
     }
-    worn->setName(std::move(name));
+    wearer.stage().giveName(*worn, std::move(name));
     worn->touchAsWhole();
     wearer.setChildrenTouchable(true);
     return {*worn, scene};

@@ -14,6 +14,8 @@ struct Moods {
     /// From the label `mood` to the label `next`. A pose that waits with a prop has its moods on
     /// consecutive frames ("normal_book", "watch_book" …), and goes `step` frames on instead. Where the
     /// next mood is drawn at random or depends on the story, `choose` names it instead of `next`.
+    /// A rung whose mood ends in "_" ("normal1_") is for that family alone, so that families may climb
+    /// differently; put it before the rung of its plain mood.
     struct Rung {
         std::string_view mood;
         std::string_view next;
@@ -32,6 +34,11 @@ struct Moods {
     std::vector<Rung> ladder;
     std::vector<Voice> voices;
 };
+
+/// The character becomes one mood tenser by the ladder, and `send` hears the rung's cues; a label that
+/// no rung knows stays as it is. Says whether a rung was climbed.
+bool climb(Clip& character, const std::vector<Moods::Rung>& ladder,
+           const std::function<void(std::string_view)>& send);
 
 /// The small heroine watches, worries and sobs, then swings between the last two.
 inline Moods fourMoods() {

@@ -11,7 +11,7 @@ constexpr float kReturnSeconds = 0.4F;
 }  // namespace
 
 SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubbles bubbles, ScenePace pace)
-    : StepScene(runner, layout, pace) {
+    : StepScene(runner, layout, pace), tenseOnMissedDrop_(std::move(bubbles.tenseOnMissedDrop)) {
     const Beat ready = [this] { busy = false; };
     if (!bubbles.heroine.empty()) {
         heroine_ = &channel(bubbles.heroine, bubbles.currentHeroine ? *bubbles.currentHeroine : noHeroine_,
@@ -21,7 +21,7 @@ SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubb
     }
     for (Adult& adult : bubbles.adults) {
         HintChannel& made = channel(bubbles.others, adult.current, std::move(adult.moods));
-        made.whenAnyReady({ready, [this, &adult = adult.current] { currentAdult = adult; }});
+        made.whenAnyReady({ready, [this, &adult = adult.current] { currentAdult = adult.get(); }});
         adults_.emplace_back(adult.prefix, &made);
     }
     if (Node* cursor = view().find("bigHand")) cursor->ignoreTouch();
@@ -39,9 +39,9 @@ HintChannel* SharedKeyScene::channelOf(std::string_view key) {
 void SharedKeyScene::request(std::string key) {
     HintChannel* asker = channelOf(key);
     for (const auto& [prefix, each] : adults_) {
-        if (each == asker || each->nextAction.empty()) continue;
+        if (each == asker || each->nextAction().empty()) continue;
         each->serve();
-        each->nextAction.clear();
+        each->forget();
     }
     nextAction_ = key;
     if (asker) asker->request(std::move(key));
@@ -73,15 +73,14 @@ void SharedKeyScene::setHintPosition(std::string_view bubble, Point at, float sc
     placed.setScale(scaleX, scaleY);
 }
 
-Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool click) {
+Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool click, Source shows) {
+    const TakenFrom taken = takenFrom(source);
     targetObject_ = &source;
     targetObjectCurrFrame_ = source.frame();
-    source.show("blank");
+    if (shows == Source::blank) source.show("blank");
     source.ignoreTouch();
     if (click) playEffects("click");
-    Node& picked = pick(copy);
-    picked.setPosition(stage().pointer().position());
-    return picked;
+    return pick(copy, taken);
 }
 
 void SharedKeyScene::missedDrop(Node& copy) {
@@ -89,16 +88,34 @@ void SharedKeyScene::missedDrop(Node& copy) {
     returning_ = true;
     scope.stopDrag();
     playEffects("drop");
-    if (HintChannel* asker = channelOf(nextAction_)) asker->growTenser();
+    beforeReturn(copy);
+    tenseAfterMiss();
     scope.tween(copy, kReturnSeconds).position(targetObject_->position()).ease(Ease::QuadOut).then([this] {
         returning_ = false;
-        if (!targetObject_) return;
-        targetObject_->touchAsWhole();
-        targetObject_->show(targetObjectCurrFrame_);
-        targetObject_->setVisible(true);
+        if (Clip* source = targetObject_.get()) {
+            source->touchAsWhole();
+            source->show(targetObjectCurrFrame_);
+            source->setVisible(true);
+        }
         targetObject_ = nullptr;
         removeDragObject();
     });
+}
+
+void SharedKeyScene::tenseAfterMiss() {
+    const auto send = [this](std::string_view cue) { playEffects(cue); };
+    if (tenseOnMissedDrop_.empty()) {
+        if (HintChannel* asker = channelOf(nextAction_)) asker->growTenser();
+        return;
+    }
+    for (const Tensing& tensing : tenseOnMissedDrop_) {
+        Clip* character = tensing.who.get();
+        const auto waiting = std::ranges::find_if(adults_, [&](const auto& each) {
+            return each.second->waits() && each.second->present() == character;
+        });
+        if (!character || waiting == adults_.end()) continue;
+        if (climb(*character, tensing.rungs, send)) waiting->second->reassure();
+    }
 }
 
 void SharedKeyScene::moveCursor() {

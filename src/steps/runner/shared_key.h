@@ -13,20 +13,30 @@ protected:
     /// Who asks through the others' bubble, by the prefix of the key.
     struct Adult {
         std::string_view prefix;
-        Clip*& current;
+        const Current& current;
         Moods moods;
+    };
+    /// Who becomes one mood tenser when a carried thing is dropped where it does not go, if they wait
+    /// then, and by which rungs: these differ from the ones by which they lose patience.
+    struct Tensing {
+        const Current& who;
+        std::vector<Moods::Rung> rungs;
     };
     struct Bubbles {
         /// The heroine's bubble and her current instance; no bubble if she asks for nothing.
         std::string_view heroine;
-        Clip** currentHeroine;
+        const Current* currentHeroine;
         Moods heroineMoods;
         /// The others' bubble; none if nobody else asks.
         std::string_view others;
         std::vector<Adult> adults;
         /// The prefix of the heroine's keys.
         std::string_view heroinePrefix = "h_";
+        /// In this order, each one that waits.
+        std::vector<Tensing> tenseOnMissedDrop = {};
     };
+    /// What a source shows while its copy is carried.
+    enum class Source { blank, stays };
 
     SharedKeyScene(StepRunner& runner, std::string_view layout, Bubbles bubbles, ScenePace pace);
 
@@ -45,13 +55,16 @@ protected:
     void setHintPosition(std::string_view bubble, Point at, float scaleX = 1, float scaleY = 1);
 
     /// Puts the copy on the finger and remembers where it came from, so that a missed drop can fly back.
-    /// The source shows "blank"; `click` says whether the pick is heard.
-    Node& attachDragObject(Clip& source, std::string_view copy, bool click = true);
+    /// The source shows "blank", unless it stays; `click` says whether the pick is heard.
+    Node& attachDragObject(Clip& source, std::string_view copy, bool click = true,
+                           Source shows = Source::blank);
+    /// Just before a missed drop flies back, as some scenes take the hand away then.
+    virtual void beforeReturn(Node& /*copy*/) {}
     /// These copies stay on the finger when a drop misses, as in the other scenes.
     void staysOnPointer(std::vector<std::string> copies) { staying_ = std::move(copies); }
 
     /// The one who waits on the others' bubble now.
-    Clip* currentAdult = nullptr;
+    Current currentAdult;
     bool busy = false;
     /// The hand cursor follows the finger, except while something is carried.
     bool showHand = true;
@@ -62,13 +75,16 @@ private:
     HintChannel* channelOf(std::string_view key);
     void moveCursor();
 
+    void tenseAfterMiss();
+
     std::string nextAction_;
-    Clip* noHeroine_ = nullptr;
+    Current noHeroine_;
+    std::vector<Tensing> tenseOnMissedDrop_;
     HintChannel* heroine_ = nullptr;
     /// One for each adult; they share the others' bubble and take turns on it.
     std::vector<std::pair<std::string_view, HintChannel*>> adults_;
     std::vector<std::string> staying_;
-    Clip* targetObject_ = nullptr;
+    Current targetObject_;
     int targetObjectCurrFrame_ = 1;
     bool returning_ = false;
 };

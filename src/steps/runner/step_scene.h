@@ -18,6 +18,13 @@ struct ScenePace {
     Frames happyPause{30};
 };
 
+/// How a thing looked where it was taken, so that its copy is carried at that size.
+struct TakenFrom {
+    const Symbol* puppet = nullptr;
+    float scale = 1;
+    Rect box;
+};
+
 /// How a drop finds its target: the finger within the target's box, or the carried thing's box meeting it.
 enum class DropTest { finger, overlap };
 
@@ -66,8 +73,8 @@ protected:
     /// Another symbol of the step's folder, added on top, with the scene's scripts. It too stays valid.
     Clip& add(std::string_view symbol, Point at = {});
     /// Channels take their turns in the order in which they were made.
-    HintChannel& channel(std::string_view bubble, Clip*& current, Moods moods);
-    HintChannel& channel(const Asker& asker, Clip*& current) {
+    HintChannel& channel(std::string_view bubble, const Current& current, Moods moods);
+    HintChannel& channel(const Asker& asker, const Current& current) {
         return channel(asker.bubble, current, asker.moods);
     }
     /// A blink that the frame loop steps after the waiting reactions; start it when there is a choice.
@@ -135,16 +142,25 @@ protected:
     void onStir(std::string_view area, Condition condition, Frames frames, Beat beat);
 
     enum class Presses { ignored, counted };
-    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device. With
-    /// `Presses::counted` a press counts as a move too, for a finger that never slides.
-    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored);
+    /// How many of the pointer's moves a gesture hears: at most one a frame, so that a rub takes as long on
+    /// any device, or every one, so that a finger's painting follows the finger.
+    enum class Moves { onePerFrame, every };
+    /// A move of the pointer. With `Presses::counted` a press counts as a move too, for a finger that never
+    /// slides.
+    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored,
+                Moves moves = Moves::onePerFrame);
 
     // Beats
 
-    /// Puts the drag copy of that name on the finger.
-    Node& pick(std::string_view copy);
+    static TakenFrom takenFrom(Node& source);
+
+    /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
+    /// press that picks it landed on), held where a hand would hold it (a person under the arms, a thing
+    /// by its middle), and above everything in the scene.
+    Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
-    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame);
+    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
+               std::optional<TakenFrom> taken = std::nullopt);
     void removeDragObject();
     Node* dragObject() const { return dragObject_; }
 
@@ -160,7 +176,8 @@ protected:
     /// Serves the request and takes a character from their place, to be carried.
     void lift(HintChannel& asker, Clip& carried);
     /// The story goes on with `then` after the happy pause, on the first pass from then on that the
-    /// laughing one shows the label with which the pause began.
+    /// laughing one shows the label with which the pause began. Should they go meanwhile, it goes on at
+    /// the end of the count.
     void happyPause(Clip& laughing, Beat then);
     /// The same, after `atLeast` frames instead of the scene's pause.
     void happyPause(Clip& laughing, Beat then, Frames atLeast);
@@ -172,6 +189,9 @@ protected:
     void showLevelUp();
     /// The beat follows after that time, if the scene is still there.
     void after(Seconds wait, Beat beat);
+    /// A name that the scene will give at run time, as `seat` names a rider, so that rows may answer it
+    /// before it is given.
+    void namedAtRunTime(std::string name) { stage().giveName(std::move(name)); }
     /// Hands over straight to the scene of that sub-level.
     void switchTo(int subLevel);
 
@@ -195,7 +215,7 @@ private:
         DropTest test;
     };
     struct HappyPause {
-        Clip& laughing;
+        Current laughing;
         std::string label;
         Beat then;
         int framesLeft;
@@ -209,7 +229,11 @@ private:
     void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
     /// A hand frame in the condition has to point at `name`.
     void checkHand(const Condition& condition, std::string_view name);
+    /// A name that no symbol has is a misspelling, unless it is one that is given at run time.
+    void checkName(const std::string& name);
     void hideCopy(std::string_view copy);
+    /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
+    void raiseCarried();
 
     StepRunner& runner_;
     ScenePace pace_;
@@ -223,6 +247,8 @@ private:
     std::map<const Node*, float> homes_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
+    /// How the thing that the press being served landed on looked before any beat changed it.
+    std::optional<TakenFrom> pressed_;
     int orderWait_ = 0;
     bool endGame_ = false;
     bool removed_ = false;

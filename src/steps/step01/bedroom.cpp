@@ -89,7 +89,7 @@ void Step1_A::decideFirstAction() {
 
 void Step1_A::onEnter() {
     countSnow();
-    if (!currentBaby->shows("sleeping")) playEffects("stopSleep");
+    if (currentBaby->label() != "sleeping") playEffects("stopSleep");  // Nolie on the floor never sleeps
 }
 
 void Step1_A::putInPlay(Clip& nolie, std::string_view label) {

@@ -96,9 +96,9 @@ private:
     Clip& didudu = clip("didudu");
     Clip& vudaz = clip("vudaz");
     Clip& allCharMC = clip("allCharMC");
-    Clip* currentBaby = nullptr;
-    Clip* currentVudaz = nullptr;
-    Clip* currentDidudu = nullptr;
+    Current currentBaby = nullptr;
+    Current currentVudaz = nullptr;
+    Current currentDidudu = nullptr;
 
     HintChannel& heroine = channel(cast::heroine(), currentBaby);
     HintChannel& vudazHint = channel(cast::vudaz(), currentVudaz);

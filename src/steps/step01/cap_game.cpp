@@ -48,7 +48,8 @@ const ListLayout kCapList{.symbol = "step01/ScrollMC_Cap_Step1",
                           .window = {Axis::Y, 75, 400},
                           .hidden = {840.8F, -75.8F},
                           .shownAcross = 600.5F,
-                          .pannedTo = 84.2F};
+                          .pannedTo = 84.2F,
+                          .quickPanSeconds = 2};  // the caps always pan slowly into view
 
 Step1_B::Step1_B(StepRunner& runner, Step1& state)
     : StepScene(runner, "Step1_B"), step(state), shake_(kShakeFrames, [this] { return caps_->anyItem(); }) {

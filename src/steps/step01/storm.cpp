@@ -72,7 +72,7 @@ void Step1_A::windowsTryingToGetOpen() {
 
 void Step1_A::clickOnWindow() {
     hand.show(HandFrame{2});
-    heroine.nextAction = "fr_openWindows";  // she is asleep, so there is no bubble
+    heroine.expect("fr_openWindows");  // she is asleep, so there is no bubble
     windows.touchAsWhole();
 }
 
@@ -134,7 +134,7 @@ void Step1_A::shutWindows() {
 }
 
 void Step1_A::pullCurtains(const PointerEvent& move) {
-    if (!move.held || windows.frame() != 3 || heroine.nextAction != "fr_closeCurtain") return;
+    if (!move.held || windows.frame() != 3 || heroine.nextAction() != "fr_closeCurtain") return;
     int drawn = 0;
     for (const auto& [name, arrow] : {std::pair{"curtain1", &arrow1}, {"curtain2", &arrow2}}) {
         Clip& curtain = windows.clip(name);

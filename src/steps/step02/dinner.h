@@ -72,9 +72,9 @@ private:
     Clip& king2 = clip("king2");  // beside the queen
     Clip& queen = clip("queen");
     Clip& maid = clip("maid");
-    Clip* currentKing = &king1;
-    Clip* currentQueen = &queen;
-    Clip* currentMaid = &maid;
+    Current currentKing = &king1;
+    Current currentQueen = &queen;
+    Current currentMaid = &maid;
 
     HintChannel& kingHint = channel(cast::king(), currentKing);
     HintChannel& queenHint = channel(cast::queen(), currentQueen);

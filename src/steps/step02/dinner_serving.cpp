@@ -52,7 +52,7 @@ void Step2_B::openPannel(std::string_view symbol, void (Step2_B::*activity)()) {
 void Step2_B::tellServing(Diner& diner) {
     const Beat served = [this, &diner] {
         resetHint(diner.hint);
-        diner.hint.nextAction.clear();
+        diner.hint.forget();
         loopCnt = 0;
     };
 

@@ -79,9 +79,9 @@ private:
     Clip& didudu11 = clip("didudu11");
     Clip& nolie2 = clip("nolie2");  // on the cloud that grows
     Clip& baby = clip("baby");
-    Clip* currentBaby = &nolie1;
-    Clip* currentVudaz = &vudaz;
-    Clip* currentDidudu = &didudu;
+    Current currentBaby = &nolie1;
+    Current currentVudaz = &vudaz;
+    Current currentDidudu = &didudu;
 
     HintChannel& heroine = channel(cast::heroine(), currentBaby);
     HintChannel& vudazHint = channel(cast::vudaz(), currentVudaz);

@@ -39,7 +39,7 @@ void Step2_A::rainbowAppeared() {
 }
 
 void Step2_A::tellRainbowJumps() {
-    const auto jumps = [](Clip*& current, Clip& onRainbow) {
+    const auto jumps = [](Current& current, Clip& onRainbow) {
         return [&current, &onRainbow] { reveal(*(current = &onRainbow), "jump"); };
     };
 

@@ -4,9 +4,8 @@
 #include "steps/step02/sky.h"
 
 namespace nolie {
-namespace {
 
-StepPlan planOf(Step2& step) {
+StepPlan step2Plan(Step2& step) {
     return {
         .number = 2,
         .subLevels = {{"Step2_A", MusicLevel{1}, sceneOf<Step2_A>(step)},
@@ -22,8 +21,6 @@ StepPlan planOf(Step2& step) {
     };
 }
 
-}  // namespace
-
-ScreenModule step02Module() { return stepModule(planOf); }
+ScreenModule step02Module() { return stepModule(step2Plan); }
 
 }  // namespace nolie

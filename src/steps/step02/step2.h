@@ -17,6 +17,8 @@ struct Step2 : StepState {
     std::string queenJuiceItem;
 };
 
+/// The step as its runner plays it; tests take its scenes and looks from here.
+StepPlan step2Plan(Step2& step);
 ScreenModule step02Module();
 
 }  // namespace nolie

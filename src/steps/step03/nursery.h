@@ -69,8 +69,8 @@ private:
     Clip& king1 = clip("king1");  // outside the door
     Clip& king2 = clip("king2");  // coming in
     Clip& king3 = clip("king3");  // at the crib
-    Clip* currentDidudu = &didudu;
-    Clip* currentKing = nullptr;
+    Current currentDidudu = &didudu;
+    Current currentKing = nullptr;
 
     HintChannel& kingHint = channel(cast::king(), currentKing);
     HintChannel& diduduHint = channel(cast::didudu(), currentDidudu);

@@ -61,10 +61,10 @@ private:
     Clip& didudu = clip("didudu");
     Clip& vudaz = clip("vudaz");
     Clip& babyTransplant = clip("babyTransplant");
-    Clip* currentKing = &king1;
-    Clip* currentQueen = &queen1;
-    Clip* currentDidudu = nullptr;
-    Clip* currentVudaz = nullptr;
+    Current currentKing = &king1;
+    Current currentQueen = &queen1;
+    Current currentDidudu = nullptr;
+    Current currentVudaz = nullptr;
 
     HintChannel& kingHint = channel(cast::king(), currentKing);
     HintChannel& queenHint = channel(cast::queen(), currentQueen);

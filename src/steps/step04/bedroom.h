@@ -71,9 +71,9 @@ private:
     Clip& maid2 = clip("maid2");    // at the bedside
     Clip& newMaid1 = clip("newMaid1");
     Clip& newMaid2 = clip("newMaid2");
-    Clip* currentKing = nullptr;
-    Clip* currentQueen = nullptr;
-    Clip* currentMaid = nullptr;
+    Current currentKing = nullptr;
+    Current currentQueen = nullptr;
+    Current currentMaid = nullptr;
 
     HintChannel& kingHint = channel(cast::king(), currentKing);
     HintChannel& queenHint = channel("bubbleQ", currentQueen, {{{"normal", "tense", 1, {"kingTense"}}}, {}});

@@ -168,7 +168,7 @@ void Step4_B::putKingToBed() {
     }
     if (!cloud) {
         cloud = &add("Cloud", kCloudAt);
-        cloud->setName("cloud");
+        stage().giveName(*cloud, "cloud");
         onTap("cloud", hand.at(HandFrame{26}), &Step4_B::tapCloud);
         clip("hand1").raise();
     }

@@ -52,7 +52,7 @@ void Step4_C::decideFirstAction() {
 
 void Step4_C::onEnter() {
     countReturnOfHand();
-    if (isRandomHint && maidHint.nextAction == "fr_random") {
+    if (isRandomHint && maidHint.nextAction() == "fr_random") {
         if (hintCntr >= kRandomHintFrames) {
             hintCntr = 0;
             showRandomTool();

@@ -79,8 +79,8 @@ private:
     Clip& maid2 = clip("maid2");
     Clip& queen3 = clip("queen3");  // in bed
     Clip& maid3 = clip("maid3");
-    Clip* currentQueen = nullptr;
-    Clip* currentMaid = nullptr;
+    Current currentQueen = nullptr;
+    Current currentMaid = nullptr;
 
     HintChannel& maidHint = channel("bubbleM", currentMaid, {{{"normal", "tense", 1, {}}}, {}});
     HintChannel& queenHint = channel("bubbleQ", currentQueen, {{{"normal", "tense", 1, {"kingTense"}}}, {}});

@@ -65,7 +65,7 @@ void Step5_A::tellArrival() {
     onTap("hitPlaceBlanket", kingHint.asks("fr_blanket"), [this] {
         disarm(child("hitPlaceBlanket"));
         resetHint(kingHint);
-        kingHint.nextAction.clear();
+        kingHint.forget();
         blanket.nextFrame();
         king3.show("normal");
     });
@@ -73,7 +73,7 @@ void Step5_A::tellArrival() {
 
     onTap("toy", babyHint.asks("fr_toy"), [this] {
         resetHint(babyHint);
-        babyHint.nextAction.clear();
+        babyHint.forget();
         for (Clip* watcher : {currentBaby, currentKing, currentQueen}) watcher->show("lookAtToy");
         toy2.show(step.currentToy);
         playEffects({"rattleFix", "babyShortLaugh"});

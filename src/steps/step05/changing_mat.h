@@ -57,7 +57,7 @@ private:
 
     Clip& baby = clip("baby");
     Clip& queen1 = clip("queen1");
-    Clip* currentQueen = &queen1;
+    Current currentQueen = &queen1;
     HintChannel& queen = channel(cast::queen(), currentQueen);
 
     Clip& bed = clip("bed");

@@ -157,11 +157,11 @@ void Step5_A::momStopFeedingMilk() {
     arrow2.play();
     cribhit1.setVisible(true);
     cribhit1.setTouchable(true);
-    queenHint.nextAction = "fr_moveCrib";
+    queenHint.expect("fr_moveCrib");
 }
 
 void Step5_A::rockCrib(const PointerEvent& move) {
-    if (queenHint.nextAction != "fr_moveCrib" || !cribhit1.bounds().contains(move.at)) return;
+    if (queenHint.nextAction() != "fr_moveCrib" || !cribhit1.bounds().contains(move.at)) return;
     if (arrow2.visible()) {
         moveCntr = 0;
         arrow2.setVisible(false);
@@ -174,7 +174,7 @@ void Step5_A::rockCrib(const PointerEvent& move) {
         loopCntB = 0;
         baby.clip("inbaby").playFrom("goright");
         blank(arrow1, arrow2);
-        queenHint.nextAction.clear();
+        queenHint.forget();
     }
 }
 

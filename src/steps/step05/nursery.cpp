@@ -139,7 +139,7 @@ void Step5_A::tellLampAndSpeaker() {
         "lampMC", [this] { return rndmTapOnLamp; }, [this] { tapOnLamp(false); });
     onTap("lampMC", !Condition([this] { return rndmTapOnLamp; }) && queenHint.asks("fr_lamp"), [this] {
         resetHint(queenHint);
-        queenHint.nextAction.clear();
+        queenHint.forget();
         loopCnt = 0;
         if (currentQueen) currentQueen->show("normal");
         tapOnLamp(true);
@@ -154,7 +154,7 @@ void Step5_A::tellLampAndSpeaker() {
     onTap("speakerMC", !Condition([this] { return rndmTapOnSpeaker; }) && queenHint.asks("fr_speaker"),
           [this] {
               resetHint(queenHint);
-              queenHint.nextAction.clear();
+              queenHint.forget();
               for (Clip* listener : {currentKing, currentQueen, currentBaby}) {
                   if (listener) listener->show("enjoyMusic");
               }
@@ -253,11 +253,11 @@ void Step5_A::tellDustbin() {
 
 bool Step5_A::carriesToBin() const {
     const Node* carried = dragObject();
-    if (!carried || !queenHint.asks(queenHint.nextAction).holds()) return false;
+    if (!carried || !queenHint.asks(queenHint.nextAction()).holds()) return false;
     const std::string& name = carried->name();
-    return (name == "DwrappingBlanket" && queenHint.nextAction == "fr_wrappingBlanket") ||
-           (name == "Ddiaper" && queenHint.nextAction == "fr_changeDiaper") ||
-           (name == "Dmat" && queenHint.nextAction == "fr_changeMat");
+    return (name == "DwrappingBlanket" && queenHint.nextAction() == "fr_wrappingBlanket") ||
+           (name == "Ddiaper" && queenHint.nextAction() == "fr_changeDiaper") ||
+           (name == "Dmat" && queenHint.nextAction() == "fr_changeMat");
 }
 
 void Step5_A::liftLid(const PointerEvent& move) {

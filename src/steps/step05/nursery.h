@@ -99,10 +99,10 @@ private:
     Clip& maid1 = clip("maid1");
     Clip& maid2 = clip("maid2");
     Clip& baby = clip("baby");
-    Clip* currentKing = nullptr;
-    Clip* currentQueen = nullptr;
-    Clip* currentMaid = nullptr;
-    Clip* currentBaby = nullptr;
+    Current currentKing = nullptr;
+    Current currentQueen = nullptr;
+    Current currentMaid = nullptr;
+    Current currentBaby = nullptr;
     HintChannel& kingHint = channel(cast::king().bubble, currentKing, kingWaits());
     HintChannel& queenHint = channel(cast::queen(), currentQueen);
     HintChannel& babyHint = channel(cast::newborn().bubble, currentBaby, newbornWaits());

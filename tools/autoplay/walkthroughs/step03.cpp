@@ -39,8 +39,8 @@ void decorate(Player& player) {
     for (const auto& item : panel->children()) {
         const auto* button = dynamic_cast<const Clip*>(item.get());
         if (!button || !button->name().starts_with(page)) continue;
-        if (button->shows("blank")) chosen = true;
-        if (button->shows("plain")) plain.push_back(button->name());
+        if (button->label() == "blank") chosen = true;
+        if (button->label() == "plain") plain.push_back(button->name());
     }
     if (chosen) {
         player.tap("btnClose");

@@ -13,7 +13,9 @@ Deed takeFromPanel(std::string prefix, int count, std::string free) {
     return [prefix, count, free](Player& player) {
         std::vector<std::string> slots;
         for (int number = 1; number <= count; ++number) slots.push_back(prefix + std::to_string(number));
-        player.tapOneOf(slots, [free](Clip& slot) { return slot.shows(slot.name()) || slot.shows(free); });
+        player.tapOneOf(slots, [free](Clip& slot) {
+            return slot.shows(slot.name()) || (!free.empty() && slot.shows(free));
+        });
     };
 }
 
