@@ -22,7 +22,8 @@ Step8_D::Step8_D(StepRunner& runner, Step8& state)
            .currentHeroine = nullptr,
            .heroineMoods = {},
            .others = "hintO",
-           .adults = {{"w_", currentWitch, step8::grownUp()}, {"move_", currentWitch, step8::grownUp()}}},
+           .adults = {{"w_", currentWitch, step8::grownUp()}, {"move_", currentWitch, step8::grownUp()}},
+           .tenseOnMissedDrop = {{currentWitch, step8::grownUp().ladder}}},
           {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{30}}),
       step(state) {
     setScreen();

@@ -62,7 +62,7 @@ private:
     Node& hitSpatula = child("hitSpatula");
     Node& hitBottle = child("hitBottle");
 
-    Clip* currentWitch = &witch;
+    Current currentWitch = &witch;
     GlowBlink& glow = glowBlink(GlowLook::green(Frames{16}, 0.9F, {"glow"}));
 
     /// The panel's things of the chosen potion not yet taken.

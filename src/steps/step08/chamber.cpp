@@ -11,9 +11,10 @@ Step8_C::Step8_C(StepRunner& runner, Step8& state)
                   .heroineMoods = step8::heroine(),
                   .others = "hintO",
                   // The witch asks through the same bubble, but never grows impatient.
-                  .adults = {{"wq_", currentWQ, step8::grownUp()},
+                  .adults = {{"wq_", currentWQ, step8::queen()},
                              {"w_", currentWitch, {}},
-                             {"select_potion", currentWitch, {}}}},
+                             {"select_potion", currentWitch, {}}},
+                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}}},
                  {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{30}}),
       step(state) {
     setScreen();

@@ -97,9 +97,9 @@ private:
     Node& hitNolie2 = child("hitNolie2");
     Node& hitNolie3 = child("hitNolie3");
 
-    Clip* currentNolie = nullptr;
-    Clip* currentWQ = nullptr;
-    Clip* currentWitch = nullptr;
+    Current currentNolie;
+    Current currentWQ;
+    Current currentWitch;
 
     /// The colour keys not yet played.
     Tasks randomHintArray{random(), {"w_Dyellow", "w_Dgreen", "w_Dorange", "w_Dpink"}};

@@ -11,8 +11,10 @@ Step8_B::Step8_B(StepRunner& runner, Step8& state)
                   .heroineMoods = step8::heroine(),
                   .others = "hintO",
                   .adults = {{"d_", currentDad, step8::grownUp()},
-                             {"wq_", currentWQ, step8::grownUp()},
-                             {"b_", currentBruno, step8::grownUp()}}},
+                             {"wq_", currentWQ, step8::queen()},
+                             {"b_", currentBruno, step8::bruno()}},
+                  // The queen is the one who grows tenser when the frisbee misses.
+                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}}},
                  {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}),
       step(state) {
     setScreen();

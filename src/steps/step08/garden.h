@@ -75,10 +75,10 @@ private:
     Node& hitDadQueen = child("hitDadQueen");
     Node& hitRose = child("hitRose");
 
-    Clip* currentNolie = nullptr;
-    Clip* currentBruno = nullptr;
-    Clip* currentDad = nullptr;
-    Clip* currentWQ = nullptr;
+    Current currentNolie;
+    Current currentBruno;
+    Current currentDad;
+    Current currentWQ;
 
     // Passes of the looping clips
     int loopCntH = 0;

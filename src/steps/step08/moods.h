@@ -16,8 +16,14 @@ inline Moods heroine() {
             {{"watch", "stopWatch"}, {"tense", "stopTense"}, {"sob", "stopSob"}, {"laugh", "stopLaugh"}}};
 }
 
-/// The king, the queen and Bruno turn tense once, and stay so. The queen's impatience has a cue of its
-/// own, which the sound table leaves silent; it is sent once that table knows it.
+/// The king and the witch turn tense once, and stay so; a pose that waits with something goes one frame on.
 inline Moods grownUp() { return {{{"normal", "tense", 1, {}}}, {}}; }
+
+/// The queen's impatience has a cue of its own, which plays nothing.
+inline std::vector<Moods::Rung> queenRungs() { return {{"normal", "tense", 1, {"LVTense"}}}; }
+inline Moods queen() { return {queenRungs(), {}}; }
+
+/// Bruno turns tense once; his tense voice stops as soon as he is not tense.
+inline Moods bruno() { return {{{"normal", "tense", 1, {}}}, {{"tense", "stopBrunoTense"}}}; }
 
 }  // namespace nolie::step8
