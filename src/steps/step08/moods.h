@@ -7,9 +7,17 @@
 namespace nolie::step8 {
 
 /// The heroine watches, worries and sobs, then swings between the last two. A pose that waits with
-/// something (Bruno, the rose, the cage) has its moods on the frames after it.
+/// something (Bruno, the rose, the cage) has its moods on the frames after it: "normal_rose", "tense_rose",
+/// "sob_rose", and the family with a 1 has a watching pose as well. Families are tested first.
 inline Moods heroine() {
-    return {{{"normal", "watch", 1, {"watch"}},
+    return {{{"normal1_", "", 1, {"watch"}},
+             {"watch1_", "", 1, {"tense"}},
+             {"tense1_", "", 1, {"sob"}},
+             {"sob1_", "", -1, {"stopSob", "tense"}},
+             {"normal_", "", 1, {"tense"}},
+             {"tense_", "", 1, {"sob"}},
+             {"sob_", "", -1, {"stopSob", "tense"}},
+             {"normal", "watch", 1, {"watch"}},
              {"watch", "tense", 1, {"tense"}},
              {"tense", "sob", 1, {"sob"}},
              {"sob", "tense", -1, {"stopSob", "tense"}}},
