@@ -65,6 +65,7 @@ void Step8_C::tellQueen() {
         resetHint();
         queen1.show("throw_magic_on_dove");
         request("w_window");
+        resetHint();  // asked once the witch has wondered at herself
     });
     script("witchQueen_standing_3_4_Step8C_throw_magic_on_dove_526")
         .at(4, cue("throw_magic_on_dove"))
