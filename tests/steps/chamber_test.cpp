@@ -20,6 +20,8 @@ TEST_F(Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBefo
 
     ASSERT_TRUE(runUntil([&] { return clip("witch1").shows("laugh"); }));
     EXPECT_TRUE(clip("queen1").shows("blank"));
+    EXPECT_FALSE(clip("hintO").visible() && clip("hintO").shows("canAct"));  // nobody asks while she laughs
+    EXPECT_EQ(clip("hand1").frame(), 1);
     rig.cues.clear();
     int laughed = 0;
     ASSERT_TRUE(runUntil([&] { return ++laughed, clip("witch1").shows("confused"); }, 60));
