@@ -90,7 +90,8 @@ void Step8_B::pickDad() {
     resetHint();
     currentDad = nullptr;
     currentWQ = nullptr;
-    takeUp(dadQueenCome, "Ddad", false);
+    // He is carried at the size at which he will stand, not that of the pair in the doorway.
+    takeUp(dadQueenCome, "Ddad", false).setScale(dad1.scaleX(), dad1.scaleY());
     dadQueenCome.remove();
     arm(hitDad1);
     hand.show("drop_dad1");
