@@ -25,7 +25,6 @@ StepPlan step08Plan(Step8& step) {
                   {"bottleFull", [&step] { return "full_" + step.selectedPotion; }}},
         .cardMusicLevel = MusicLevel{3},
         .updateSharedObject = [&step](GameData& record) { record.Selected_Potion = step.selectedPotion; },
-        .cuesBeforeReward = {"stopKnock"},
     };
 }
 
