@@ -8,9 +8,9 @@
 namespace nolie {
 namespace {
 
-/// The board slides in to these places, and out again beyond the stage.
-constexpr float kSpatulaIn = 780;
-constexpr float kBottleIn = 720;
+/// The board slides in between the pot and the witch, and out again beyond the stage.
+constexpr float kSpatulaIn = 590;
+constexpr float kBottleIn = 578;
 constexpr float kBoardOut = 1000;
 
 }  // namespace
@@ -277,6 +277,7 @@ void Step8_D::tellBottle() {
     });
     onTap("hitSpatula", asks("w_Dpick_" + potion), [this] {
         takeUp(spatula1, "Dspatula").show(potion);
+        keepSpoonSize();
         arm(hitBottle);
         hand.show("drop_potion");
     });
@@ -302,6 +303,7 @@ void Step8_D::tellBottle() {
             Node& spoon = pick("Dspatula");
             spoon.setPosition(stage().pointer().position());
             clip("Dspatula").show(potion);
+            keepSpoonSize();
             arm(hitBottle);
             hand.show("drop_potion");
             request("w_Dpick_" + potion);
@@ -337,12 +339,16 @@ void Step8_D::tellBottle() {
         DropTest::overlap);
 }
 
+// The spoon is the same spoon each time it is dipped, whatever it was taken from.
+void Step8_D::keepSpoonSize() { child("Dspatula").setScale(1, 1); }
+
 void Step8_D::potionDroppedInBottle() {
     if (dropCnt < 3) {
         witchNormal();
         Node& spoon = pick("Dspatula");
         spoon.setPosition(stage().pointer().position());
         clip("Dspatula").show("normal");
+        keepSpoonSize();
         arm(hitPot);
         hand.show("drop_spatula");
         request("w_pickPotion");

@@ -32,6 +32,7 @@ private:
     void pauseStirring();
     void potionStirringDone();
     void potionDroppedInBottle();
+    void keepSpoonSize();
 
     // brewing_ingredients.cpp: the nine things, three for each potion
     void tellIngredients();
