@@ -279,6 +279,16 @@ TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Probing, SheMayWaitWithoutABubbleAndStillGrowImpatient) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.waitWithoutBubble("fr_floor");
+    stage.runFrames(45);
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_EQ(probe.heroine.bubble().frame(), 1);
+    EXPECT_EQ(probe.heroine.nextAction(), "fr_floor");
+}
+
 TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
     Probe& probe = begin();
     reveal(probe.nolie1, "normal");
@@ -589,9 +599,11 @@ public:
     using SharedKeyScene::busy;
     using SharedKeyScene::clip;
     using SharedKeyScene::dragObject;
+    using SharedKeyScene::expect;
     using SharedKeyScene::request;
     using SharedKeyScene::Source;
     using SharedKeyScene::staysOnPointer;
+    using SharedKeyScene::wants;
 
     Current currentNolie = &clip("nolie2");
     Current currentDad = &clip("vudaz");
@@ -624,6 +636,17 @@ TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     EXPECT_TRUE(scene->clip("bubbleH").shows("canAct"));
     EXPECT_FALSE(scene->clip("bubbleW").shows("canAct"));
     EXPECT_FALSE(scene->asks("fr_tapOnVudaz").holds());
+}
+
+TEST_F(SharedKey, AnExpectedKeyIsTheScenesWithoutABubble) {
+    scene->request("fr_tapOnVudaz");
+    rig.stage().runFrames(8);
+    scene->expect("fr_floor");
+    rig.stage().runFrames(8);
+    EXPECT_TRUE(scene->wants("fr_floor").holds());
+    EXPECT_FALSE(scene->asks("fr_floor").holds());
+    EXPECT_EQ(scene->clip("bubbleH").frame(), 1);
+    EXPECT_EQ(scene->clip("bubbleW").frame(), 1) << "the key before is served";
 }
 
 TEST_F(SharedKey, AMissedDropFliesBackToWhereItWasTakenUnlessItStaysOnTheFinger) {
