@@ -55,7 +55,7 @@ TEST_F(Brewing, TheSecondPotionIsBrewedFromItsThreeThingsAndGivenToTheWitch) {
     answer("w_bottle", "spatula.bottle");
     for (int spoonful = 1; spoonful <= 3; ++spoonful) {
         if (spoonful == 1) {
-            answer("w_Dpick_potion2", "hitSpatula");
+            answer("w_Dpick_potion2", "hitSpoon");
         } else {
             ASSERT_TRUE(runUntil([&] { return asked("w_pickPotion"); })) << spoonful;
             rig.tap("hitPot");

@@ -23,7 +23,8 @@ Step8_D::Step8_D(StepRunner& runner, Step8& state)
            .heroineMoods = {},
            .others = "hintO",
            .adults = {{"w_", currentWitch, step8::grownUp()}, {"move_", currentWitch, step8::grownUp()}},
-           .tenseOnMissedDrop = {{currentWitch, step8::grownUp().ladder}}},
+           .tenseOnMissedDrop = {{currentWitch, step8::grownUp().ladder}},
+           .pickedCopyShows = "normal"},
           {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{30}}),
       step(state) {
     setScreen();
@@ -76,8 +77,7 @@ void Step8_D::tellFire() {
         witch.show("blow_vapor");
         clip("witch1.smoke").playFrom(2);
         playEffects("option_appear");
-        request("w_Dstone");
-        resetHint();  // asked once the panel has come
+        expect("w_Dstone");  // asked once the panel has come
     });
     script("witch_standing_3_4_Step8D_blow_vaporcopy_1_740")
         .at(8, cue("blow"))
@@ -115,8 +115,7 @@ void Step8_D::tellFire() {
             witchNormal();
             blank(hintArrow);
             stones.playFrom("play1");
-            request(choiceKey());
-            resetHint();  // the glowing things ask for it
+            expect(choiceKey());  // the glowing things ask for it
         });
     script("Symbol18copy_1_695")
         .at(1, stop)
@@ -171,8 +170,7 @@ void Step8_D::potionObjectsDone() {
                                blinkTheRest();
                            }});
     } else {
-        request("w_Dspatula");
-        resetHint();  // asked once the board has come
+        expect("w_Dspatula");  // asked once the board has come
         boardComes("spatula", kSpatulaIn);
     }
 }
@@ -245,8 +243,7 @@ void Step8_D::potionStirringDone() {
     canStir = false;
     resetHint();
     playEffects("stopStirring");
-    request("w_bottle");
-    resetHint();  // asked once the bottle has come
+    expect("w_bottle");  // asked once the bottle has come
     witch.show("licking_exp");
     blank(rotationHint);
     rotationHint.remove();
@@ -272,10 +269,10 @@ void Step8_D::tellBottle() {
 
     whenReady("w_Dpick_" + potion, [this] {
         if (dragObject()) return;  // a spoonful dipped again is already on its way to the bottle
-        arm(hitSpatula);
+        arm(hitSpoon);
         hand.show("pick_potion");
     });
-    onTap("hitSpatula", asks("w_Dpick_" + potion), [this] {
+    onTap("hitSpoon", asks("w_Dpick_" + potion), [this] {
         takeUp(spatula1, "Dspatula").show(potion);
         keepSpoonSize();
         arm(hitBottle);
@@ -288,8 +285,7 @@ void Step8_D::tellBottle() {
             witchNormal();
             board.clip("bottle").show("drop" + std::to_string(++dropCnt));
             playEffects("liquid_pour");
-            request("w_lid_" + potion);
-            resetHint();  // asked once the spoon has poured
+            expect("w_lid_" + potion);  // asked once the spoon has poured
         },
         DropTest::overlap);
     for (const char* pour : {"spoonjjcopy__1_594", "spoonjjcopykll_1_596", "spoonjjcopy_3_597"})

@@ -60,7 +60,9 @@ private:
     Clip& bowl = clip("bowl");
     Node& hitBowl = child("hitBowl");
     Node& hitPot = child("hitPot");
-    Node& hitSpatula = child("hitSpatula");
+    // Where the spoon is dipped: named for the spoon, as the automatic player takes a hit area named for
+    // the board ("spatula") to stand for the board, which is elsewhere.
+    Node& hitSpoon = child("hitSpoon");
     Node& hitBottle = child("hitBottle");
 
     Current currentWitch = &witch;

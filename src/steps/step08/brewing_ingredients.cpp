@@ -47,8 +47,7 @@ void Step8_D::tellIngredients() {
         resetHint();
         witchNormal();
         clip("halfOrange").playFrom("play1");
-        request(choiceKey());
-        resetHint();
+        expect(choiceKey());
     });
     script("mc_orangehalf_693")
         .at(1, stop)
@@ -78,8 +77,7 @@ void Step8_D::tellIngredients() {
         resetHint();
         witchNormal();
         clip("halfTomato").playFrom("play1");
-        request(choiceKey());
-        resetHint();
+        expect(choiceKey());
     });
     script("MC_HALFTOMATO_694")
         .at(1, stop)
@@ -155,8 +153,7 @@ void Step8_D::tellIngredients() {
             witchNormal();
             clip("coconutSling.sling").show("play1");
             ++slingShots;
-            request(slingShots < 3 ? "w_sling" + std::to_string(slingShots + 1) : choiceKey());
-            resetHint();
+            expect(slingShots < 3 ? "w_sling" + std::to_string(slingShots + 1) : choiceKey());
         });
     script("mc_slingshotcopyghgh_8_724")
         .at(16, [this] { clip("coconutSling.coconut").nextFrame(); })
@@ -190,8 +187,7 @@ void Step8_D::tellPaste(const std::string& item, const std::string& pin, const s
             reveal(clip(pin), "play1");
             clip(pin).playFrom("play1");
             playEffects({"swish", "stopFire", "stopBoilingSound"});
-            request(pinKey);
-            resetHint();  // asked once the pin has come
+            expect(pinKey);  // asked once the pin has come
         });
     script(pinClip)
         .at(1, stop)
@@ -228,8 +224,7 @@ void Step8_D::tellPaste(const std::string& item, const std::string& pin, const s
         resetHint();
         witchNormal();
         reveal(bowl, item);
-        request(choiceKey());
-        resetHint();
+        expect(choiceKey());
     });
 }
 
@@ -255,7 +250,7 @@ void Step8_D::panelExitIfEmpty() {
 void Step8_D::flowerTapped(Clip& flower, int petals) {
     hand.hide();
     flower.nextFrame();
-    if (++flowerTaps == petals) request(choiceKey()), resetHint();
+    if (++flowerTaps == petals) expect(choiceKey());
 }
 
 void Step8_D::flowerPetalFall() {

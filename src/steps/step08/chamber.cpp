@@ -14,7 +14,8 @@ Step8_C::Step8_C(StepRunner& runner, Step8& state)
                   .adults = {{"wq_", currentWQ, step8::queen()},
                              {"w_", currentWitch, {}},
                              {"select_potion", currentWitch, {}}},
-                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}}},
+                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}},
+                  .pickedCopyShows = "normal"},
                  {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{30}}),
       step(state) {
     setScreen();

@@ -128,8 +128,7 @@ void Step8_C::tellPotions() {
         resetHint();
         witch2.show("blow_smoke");
         appearFromPlank.setVisible(false);
-        request("select_potion");
-        resetHint();  // asked once the potions have risen
+        expect("select_potion");  // asked once the potions have risen
     });
     script("witch_standing_3_4_Step8C_blow_smoke_449")
         .at(5, cue("blow"))
@@ -170,8 +169,7 @@ void Step8_C::randomHint() {
     if (const auto key = randomHintArray.draw()) {
         request(*key);
     } else {
-        request("w_witch2");
-        resetHint();  // asked once the knock has been heard
+        expect("w_witch2");  // asked once the knock has been heard
         startDoorKnock();
     }
 }
@@ -181,8 +179,7 @@ void Step8_C::giveBottle(const std::string& copy) {
     step.cBottle = copy.substr(1);
     witch2.show("pour_potion_in_cauldron");
     appearFromPlank.setVisible(false);
-    request("w_Dspatula");
-    resetHint();  // asked once she has poured
+    expect("w_Dspatula");  // asked once she has poured
 }
 
 void Step8_C::potionPouredInCauldron() {

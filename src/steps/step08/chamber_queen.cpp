@@ -64,8 +64,7 @@ void Step8_C::tellQueen() {
     onTap("queen1", wants("wq_queen2") && showing(clip("hand1"), "click_queen1"), [this] {
         resetHint();
         queen1.show("throw_magic_on_dove");
-        request("w_window");
-        resetHint();  // asked once the witch has wondered at herself
+        expect("w_window");  // asked once the witch has wondered at herself
     });
     script("witchQueen_standing_3_4_Step8C_throw_magic_on_dove_526")
         .at(4, cue("throw_magic_on_dove"))
@@ -101,8 +100,7 @@ void Step8_C::tellQueen() {
     onTap("witch1", asks("w_witch1"), [this] {
         resetHint();
         witch1.show("increase_hand");
-        request("w_Dwitch1");
-        resetHint();  // asked only once the cauldron has risen
+        expect("w_Dwitch1");  // asked only once the cauldron has risen
     });
     script("witch_standing_3_4_Step8C_increase_hand_379").at(21, stop, holderTo("decrease_hand"));
     script("witch_standing_3_4_Step8C_decrease_hand_381")
@@ -165,8 +163,7 @@ void Step8_C::queenPlaced() {
     playEffects("close_door");
     currentWQ = &queen1;
     putInPlay(queen1, "normal");
-    request("wq_queen1");
-    resetHint();  // asked once she has stared at the window
+    expect("wq_queen1");  // asked once she has stared at the window
     window.show("shake");
     clip("window.knock").playFrom("play1");
     playEffects("shake_window");
@@ -186,8 +183,7 @@ void Step8_C::openWindow() {
     window.show("opening");
     playEffects({"open_door", "nature1"});
     reveal(sunlight, "come_in");
-    request("wq_queen2");
-    resetHint();  // the hand asks for it, once she has shouted at the dove
+    expect("wq_queen2");  // the hand asks for it, once she has shouted at the dove
 }
 
 void Step8_C::windowOpened() {
@@ -231,8 +227,7 @@ void Step8_C::closeWindow() {
     window.show("closing");
     sunlight.show("decrease_sunlight");
     witch1.show("normal");
-    request("w_witch1");
-    resetHint();  // asked once the knock has been heard
+    expect("w_witch1");  // asked once the knock has been heard
     putInPlay(nolie1, "normal_rose1");
     startDoorKnock();
 }

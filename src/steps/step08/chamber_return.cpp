@@ -9,8 +9,7 @@ void Step8_C::tellReturn() {
     onTap("witch3", asks("w_witch3"), [this] {
         resetHint();
         witch3.show("drink_" + step.selectedPotion);
-        request("wq_queen3");
-        resetHint();  // asked once she is the queen again
+        expect("wq_queen3");  // asked once she is the queen again
     });
     for (const char* drinking : {"witch_standing_3_4_Step8C_drink_potioncopy_1_482",
                                  "witch_standing_3_4_Step8C_drink_potioncopy_3_484"}) {
@@ -31,8 +30,7 @@ void Step8_C::tellReturn() {
     onTap("queen2", asks("wq_queen3"), [this] {
         resetHint();
         queen2.show("finally_i_am_fairest_queen");
-        request("wq_door");
-        resetHint();  // asked once the knock has been heard
+        expect("wq_door");  // asked once the knock has been heard
     });
     script("witchQueen_standing_3_4_Step8C_finally_i_am_fairest_queen_528")
         .at(5, say("wq_finally_i_am_fairest_queen"))
@@ -147,8 +145,7 @@ void Step8_C::tellReturn() {
     onTap("queen2", asks("wq_queen4"), [this] {
         resetHint();
         queen2.show("blow_smoke");
-        request("wq_queen5");
-        resetHint();  // asked once the mirror shows
+        expect("wq_queen5");  // asked once the mirror shows
     });
     script("witchQueen_standing_3_4_Step8C_rose_blow_smoke_541")
         .at(10, cue("mirror_appear"))
@@ -212,8 +209,7 @@ void Step8_C::openDoor() {
     door.show(2);
     door.ignoreTouch();
     queen2.show("normal");
-    request("h_witch1");
-    resetHint();  // asked once she has come in
+    expect("h_witch1");  // asked once she has come in
 }
 
 void Step8_C::nolieCameIn() {
@@ -233,8 +229,7 @@ void Step8_C::roseGiven() {
     resetHint();
     nolie2.show("welcome_mother");
     queen2.show("look_nolie2_rose");
-    request("h_Dnolie1");
-    resetHint();  // asked once she has looked at the birds
+    expect("h_Dnolie1");  // asked once she has looked at the birds
 }
 
 void Step8_C::nolieBesideCage() {
@@ -243,8 +238,7 @@ void Step8_C::nolieBesideCage() {
     birdCage.show("move_cage");
     queen2.show("look_nolie3_rose");
     setHintPosition("hintH", {630, 230}, -1, 1);
-    request("h_Dcage");
-    resetHint();  // asked once she has spoken with the queen
+    expect("h_Dcage");  // asked once she has spoken with the queen
 }
 
 void Step8_C::nolieMovedCage() {
@@ -258,8 +252,7 @@ void Step8_C::cageGiven() {
     blank(birdCage);
     nolie3.show("can_i_keep_these_birds");
     queen2.show("look_nolie3_rose");
-    request("h_door");
-    resetHint();  // asked once the queen has said yes
+    expect("h_door");  // asked once the queen has said yes
 }
 
 void Step8_C::nolieCarriedOut() {
@@ -267,8 +260,7 @@ void Step8_C::nolieCarriedOut() {
     currentNolie = &nolie1;
     putInPlay(nolie1, "go_out");
     playEffects("char_appear");
-    request("wq_queen4");
-    resetHint();  // asked once she has gone
+    expect("wq_queen4");  // asked once she has gone
 }
 
 void Step8_C::nolieWentOut() {

@@ -14,7 +14,8 @@ Step8_B::Step8_B(StepRunner& runner, Step8& state)
                              {"wq_", currentWQ, step8::queen()},
                              {"b_", currentBruno, step8::bruno()}},
                   // The queen is the one who grows tenser when the frisbee misses.
-                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}}},
+                  .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}},
+                  .pickedCopyShows = "normal"},
                  {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}),
       step(state) {
     setScreen();

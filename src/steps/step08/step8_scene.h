@@ -9,12 +9,10 @@ class Step8Scene : public SharedKeyScene {
 protected:
     using SharedKeyScene::SharedKeyScene;
 
-    /// Takes the copy from its source onto the finger, showing it as it is carried ("normal").
+    /// Takes the copy from its source onto the finger, where it shows "normal" until told otherwise.
     Clip& takeUp(Clip& source, std::string_view copy, bool click = true) {
         attachDragObject(source, copy, click);
-        Clip& carried = clip(copy);
-        carried.show("normal");
-        return carried;
+        return clip(copy);
     }
 
     /// A character comes into play: shown at that label, and answering a press as one piece.
