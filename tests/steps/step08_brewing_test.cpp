@@ -5,11 +5,11 @@
 namespace nolie {
 namespace {
 
-using Brewing = Step8Rig;
+using Step8Brewing = Step8Rig;
 
 // With the second potion the panel offers the strawberry, the rose and the tomato, which glow until
 // taken; then the stirring, three spoonfuls, the cork and the bottle for the witch.
-TEST_F(Brewing, TheSecondPotionIsBrewedFromItsThreeThingsAndGivenToTheWitch) {
+TEST_F(Step8Brewing, TheSecondPotionIsBrewedFromItsThreeThingsAndGivenToTheWitch) {
     startAt(4, "potion2");
     EXPECT_TRUE(clip("pot.water").shows("potion2"));
     answer("w_witch1", "witch1.witch");

@@ -5,11 +5,11 @@
 namespace nolie {
 namespace {
 
-using Chamber = Step8Rig;
+using Step8Chamber = Step8Rig;
 
 // The pause after the queen's change waits on the witch who is there and laughs, and then the story
 // goes on; the colours come each once, and the choice ends the visit with the task-up.
-TEST_F(Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBeforeTheChoice) {
+TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBeforeTheChoice) {
     startAt(3);
     followHand("click_plank", "wooden_plank");
     followHand("pick_queen", "appear_from_plank");
@@ -56,7 +56,7 @@ TEST_F(Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBefo
 }
 
 // Her sob stops as she is lifted and carried, and the potion that was brewed is saved at the end.
-TEST_F(Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesThePotion) {
+TEST_F(Step8Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesThePotion) {
     startAt(5, "potion2");
     answer("w_witch3", "witch3");
     EXPECT_TRUE(clip("witch3").shows("drink_potion2"));

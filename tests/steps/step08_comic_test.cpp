@@ -5,11 +5,11 @@
 namespace nolie {
 namespace {
 
-using Comic = Step8Rig;
+using Step8Comic = Step8Rig;
 
 // The comic waits for the witch to be tapped once the hand shows, plays through by itself, and the garden
 // follows with no music of its own; the chamber and the brewing have theirs.
-TEST_F(Comic, OneTapOnTheWitchPlaysTheComicThroughToTheSilentGarden) {
+TEST_F(Step8Comic, OneTapOnTheWitchPlaysTheComicThroughToTheSilentGarden) {
     startAt(1);
     EXPECT_EQ(rig.musicLevels.back(), MusicLevel{1});
     EXPECT_THAT(rig.cues, testing::Contains("sky"));

@@ -5,10 +5,10 @@
 namespace nolie {
 namespace {
 
-using Garden = Step8Rig;
+using Step8Garden = Step8Rig;
 
 // A frisbee dropped beside the heroine flies back; the king's place takes the queen where it took him.
-TEST_F(Garden, TheKingAndTheQueenComeAndGoAndTheKingsPlaceIsWhereItWasForBoth) {
+TEST_F(Step8Garden, TheKingAndTheQueenComeAndGoAndTheKingsPlaceIsWhereItWasForBoth) {
     startAt(2);
     answer("h_Dfrisbee1", "frisbee1");
     rig.cues.clear();
