@@ -1,0 +1,42 @@
+// What the dress-up room of step 6 leaves in the record is what the princess wears in step 7's shop.
+
+#include <gmock/gmock.h>
+
+#include "autoplay/playthrough.h"
+#include "platform/audio/silent_mixer.h"
+#include "platform/memory_store.h"
+#include "steps/scene_rig.h"
+#include "steps/step07/pottery_shop.h"
+
+namespace nolie {
+namespace {
+
+TEST(OutfitAcrossStepsTest, TheShopShowsTheOutfitThatTheDressUpRoomChose) {
+    Library library{NOLIE_ASSETS, nullptr};
+    SilentMixer silence;
+    MemoryStore store;
+    std::ostringstream events;
+    Playthrough six(library, silence, store, Playthrough::Habits{.seed = 2}, events);
+    six.begin("Step6");
+    while (!six.finished()) six.playFrame();
+    const GameData chosen = six.game().host().gameData();
+    ASSERT_TRUE(chosen.played(6));
+
+    SceneRig rig;
+    rig.gameData() = chosen;
+    Step7 step;
+    dressFromRecord(step, chosen);
+    step.currentLevel = 3;
+    rig.start(step, planOfStep7(step));
+    rig.stage().runFrames(10);
+    Puppet* princess = rig.scene().clip("nolie3").puppet();
+    ASSERT_NE(princess, nullptr);
+    EXPECT_EQ(princess->wearing("dress"), chosen.Current_Dress);
+    EXPECT_EQ(princess->wearing("shoes"), chosen.Current_Shoes);
+    EXPECT_EQ(princess->wearing("hair"), chosen.Current_Wig);
+    EXPECT_EQ(princess->wearing("hairband"), chosen.Current_Hairband);
+    EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace nolie
