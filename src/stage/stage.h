@@ -79,6 +79,8 @@ public:
     /// Names a node at run time, as a rider in a saddle is named, so that a name that no symbol has is
     /// known to be meant.
     void giveName(Node& node, std::string name);
+    /// The same, before the node is made.
+    void giveName(std::string name) { givenNames_.insert(std::move(name)); }
     bool wasGiven(std::string_view name) const { return givenNames_.contains(name); }
 
 private:

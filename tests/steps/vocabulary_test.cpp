@@ -34,6 +34,7 @@ public:
     using StepScene::hand;
     using StepScene::happyPause;
     using StepScene::Moves;
+    using StepScene::namedAtRunTime;
     using StepScene::onDrop;
     using StepScene::onMove;
     using StepScene::onStir;
@@ -130,6 +131,15 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
             EXPECT_THAT(*fresh.stage().faults().begin(), HasSubstr("the hand's frame")) << row.name;
         }
     }
+}
+
+TEST_F(Probing, ATapOnANameThatNothingHasIsAFaultUnlessItIsGivenAtRunTime) {
+    begin([](Probe& p) {
+        p.onTap("blankett", always, {});
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, {});
+    });
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\"")));
 }
 
 TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {
@@ -269,6 +279,16 @@ TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Probing, SheMayWaitWithoutABubbleAndStillGrowImpatient) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.waitWithoutBubble("fr_floor");
+    stage.runFrames(45);
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_EQ(probe.heroine.bubble().frame(), 1);
+    EXPECT_EQ(probe.heroine.nextAction(), "fr_floor");
+}
+
 TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
     Probe& probe = begin();
     reveal(probe.nolie1, "normal");
@@ -384,6 +404,7 @@ TEST_F(Probing, RhymesEndWithTheScene) {
 TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     std::vector<std::string> tapped;
     Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
         p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
         p.onTap("nolie2", always, [&tapped] { tapped.emplace_back("nolie2"); });
     });
@@ -443,8 +464,10 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
 
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
     std::vector<std::string> tapped;
-    Probe& probe =
-        begin([&tapped](Probe& p) { p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); }); });
+    Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
+    });
     Clip& nolie2 = probe.clip("nolie2");
     probe.currentBaby = &nolie2;
     probe.heroine.request("fr_floor");

@@ -39,11 +39,6 @@ void StepScene::init() {
 }
 
 void StepScene::removeListeners() {
-    for (const std::string& name : namesToFind_) {
-        if (!stage().wasGiven(name) && !view_->find(name))
-            stage().fault(
-                fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
-    }
     rhymesEnd();
     endGame_ = true;
     removed_ = true;
@@ -105,6 +100,9 @@ StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
 void StepScene::checkHand(const Condition& condition, std::string_view name) {
     for (const HandFrame frame : condition.handFrames()) {
         if (hand.pointsAtChild(frame, name)) continue;
+        // One given at run time, such as a rider in a saddle, cannot be found yet: the hand points at
+        // what holds it, or at nothing that the scene has now.
+        if (stage().wasGiven(name) && !view_->find(name)) continue;
         const std::string over = hand.pointsAt(frame);
         stage().fault(fmt::format("the hand's frame {} points at \"{}\", but its row answers \"{}\"",
                                   frame.frame, over.empty() ? "nothing" : over, name));
@@ -112,7 +110,8 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
 }
 
 void StepScene::checkName(const std::string& name) {
-    if (!stage().library().isNameOfSomething(name)) namesToFind_.push_back(name);
+    if (stage().library().isNameOfSomething(name) || stage().wasGiven(name)) return;
+    stage().fault(fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
 }
 
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {

@@ -189,6 +189,9 @@ protected:
     void showLevelUp();
     /// The beat follows after that time, if the scene is still there.
     void after(Seconds wait, Beat beat);
+    /// A name that the scene will give at run time, as `seat` names a rider, so that rows may answer it
+    /// before it is given.
+    void namedAtRunTime(std::string name) { stage().giveName(std::move(name)); }
     /// Hands over straight to the scene of that sub-level.
     void switchTo(int subLevel);
 
@@ -226,7 +229,7 @@ private:
     void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
     /// A hand frame in the condition has to point at `name`.
     void checkHand(const Condition& condition, std::string_view name);
-    /// A name that no symbol has may still be given at run time; by the scene's end it has to have been.
+    /// A name that no symbol has is a misspelling, unless it is one that is given at run time.
     void checkName(const std::string& name);
     void hideCopy(std::string_view copy);
     /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
@@ -242,7 +245,6 @@ private:
     std::vector<Tap> tapsWhileCarrying_;
     std::vector<Drop> drops_;
     std::map<const Node*, float> homes_;
-    std::vector<std::string> namesToFind_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
     /// How the thing that the press being served landed on looked before any beat changed it.
