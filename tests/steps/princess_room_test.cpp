@@ -98,6 +98,34 @@ TEST_F(PrincessRoomTest, EachNewDressGivesTheOneBeforeBackToTheList) {
     EXPECT_FALSE(step.wet);
 }
 
+TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
+    untilDressList();
+    tapDress("dress1", 1);
+    rig.tap("nolie2");
+    answer("btnDone", 40);
+    answer("bunny4", "bubbleB", "fr_askmirror");
+    answer("bunny5", "bubbleB", "fr_nolie");
+    answer("hitPlaceKeepBunny", 2);
+    answer("bunny4", "bubbleH", "fr_hairband");
+    answer("nolie2", 2);
+    stage.runFrames(20);
+
+    std::vector<float> headAt;
+    for (const char* hairband : {"hairband2", "hairband3"}) {
+        rig.tap(std::string("HairbandPannel.") + hairband);
+        headAt.push_back(child("hitPlaceHead").x());
+        answer("hitPlaceHead", 2);
+        stage.runFrames(30);
+    }
+    EXPECT_EQ(step.currentHairband, "hairband3");
+    EXPECT_FALSE(clip("HairbandPannel.hairband2").shows("blank"));
+    EXPECT_TRUE(clip("HairbandPannel.hairband3").shows("blank"));
+    EXPECT_EQ(clip("nolie2").puppet()->wearing("hairband"), "bow3");
+    // Each pick finds the place on her head where it was.
+    EXPECT_THAT(headAt, testing::Each(testing::AllOf(testing::Gt(250), testing::Lt(360))));
+    EXPECT_EQ(carried(), nullptr);
+}
+
 TEST(Step10EntryTest, AReplayFromTheFinaleStartsInHerRoomWithoutTheCard) {
     SceneRig rig;
     Step10 step;

@@ -144,6 +144,8 @@ void Step10_A::closeDressList() {
     dressList->slideOut([this] {
         dressList.reset();
         child("panel1").setVisible(false);
+        // She goes on waiting, with her ordinary faces, while Bruno asks.
+        heroine.waitWithoutBubble(heroine.nextAction());
         bunnyAskForMirror();
     });
 }
