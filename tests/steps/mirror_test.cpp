@@ -82,6 +82,7 @@ TEST_F(MirrorTest, TheColourOnHerFaceFollowsTheStrokesThroughEveryPose) {
     clip("nolie1").show("eyeclose");
     stage.runFrames(1);
     EXPECT_FLOAT_EQ(princess().slotAlpha("eyeshadowL"), 0.6F);
+    EXPECT_EQ(clip("progressBar").frame(), 7);
     EXPECT_EQ(princess().wearing("eyeshadowUnderL"), "default");
     rub("hitPlaceEyeshadow1", 4);
     rub("hitPlaceEyeshadow2", 5);
