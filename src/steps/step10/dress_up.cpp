@@ -8,6 +8,7 @@ namespace nolie {
 
 namespace {
 
+constexpr float kPanelFromX = 886;
 constexpr float kPanelShownX = 746;
 constexpr float kPanelGoneX = 866;
 constexpr float kDressDoneY = 423.3F;
@@ -32,43 +33,7 @@ const ListLayout kDressList{.symbol = "step10/DressList",
 }  // namespace
 
 void Step10_A::tellDressUp() {
-    panels.push_back(std::make_unique<Panel>(Panel{.symbol = "HairbandPannel",
-                                                   .prefix = "hairband",
-                                                   .copy = "Dhairband11",
-                                                   .done = "btnDone3",
-                                                   .doneY = kDoneY,
-                                                   .from = {886, 301.8F},
-                                                   .choice = &Step10::currentHairband,
-                                                   .dressingUp = true,
-                                                   .gone = [this] {
-                                                       nolie2.show("thanku2");
-                                                       if (currentBunny) currentBunny->show("lookAtNolie");
-                                                   }}));
-    hairbands = panels.back().get();
-    panels.push_back(std::make_unique<Panel>(Panel{.symbol = "ShoesPannel",
-                                                   .prefix = "shoes",
-                                                   .copy = "Dshoes",
-                                                   .done = "btnDone4",
-                                                   .doneY = kDoneY,
-                                                   .from = {886, 290.8F},
-                                                   .choice = &Step10::currentShoes,
-                                                   .dressingUp = true,
-                                                   .gone = [this] {
-                                                       nolie2.show("thanku3");
-                                                       if (currentBunny) currentBunny->show("lookAtNolie");
-                                                   }}));
-    shoes = panels.back().get();
-    panels.push_back(std::make_unique<Panel>(Panel{.symbol = "BasketPannel",
-                                                   .prefix = "basket",
-                                                   .copy = "Dbasket",
-                                                   .done = "btnDone2",
-                                                   .doneY = kDoneY,
-                                                   .from = {886, 290.8F},
-                                                   .choice = &Step10::currentBasket,
-                                                   .dressingUp = false,
-                                                   .gone = &Step10_A::nolieAskToGo}));
-    baskets = panels.back().get();
-    for (const auto& panel : panels) tellPanel(*panel);
+    for (Panel* panel : {&hairbands, &shoes, &baskets}) tellPanel(*panel);
 
     // The dresses are taken as the finger lets go, so that the list can be scrolled.
     scope.on(PointerAction::Release, view(), [this](const PointerEvent& release) { pickDress(release); });
@@ -161,7 +126,7 @@ void Step10_A::tellPanel(Panel& panel) {
             [this, &panel](Clip& tapped) { pickItem(panel, tapped); });
     }
     const Condition open = [this, &panel] { return panel.open && panel.view; };
-    if (&panel == hairbands) {
+    if (&panel == &hairbands) {
         onDrop(panel.copy, "hitPlaceHead", open, [this, &panel] { putOn(panel); });
     } else {
         dropOnPrincess(panel.copy, open, [this, &panel] { putOn(panel); });
@@ -173,7 +138,7 @@ void Step10_A::tellPanel(Panel& panel) {
 void Step10_A::openPanel(Panel& panel) {
     if (panel.view) return;
     playEffects("pannelAppear");
-    panel.view = &add(panel.symbol, panel.from);
+    panel.view = &add(panel.symbol, {kPanelFromX, panel.fromY});
     stage().giveName(*panel.view, panel.symbol);
     panel.view->ignoreTouch();
     panel.view->setChildrenTouchable(true);
@@ -198,12 +163,12 @@ void Step10_A::pickItem(Panel& panel, Clip& item) {
     Clip& copy = clip(panel.copy);
     copy.show(item.name());
     pick(panel.copy);
-    if (&panel == hairbands) {
+    if (&panel == &hairbands) {
         arm(child("hitPlaceHead"));
     } else {
         nolie2.touchAsWhole();
     }
-    if (&panel == baskets) hand.show(HandFrame{15});
+    if (&panel == &baskets) hand.show(HandFrame{15});
 }
 
 void Step10_A::putOn(Panel& panel) {
@@ -212,9 +177,9 @@ void Step10_A::putOn(Panel& panel) {
     if (panel.worn && panel.worn->name() != chosen) panel.worn->show(1);
     panel.worn = dynamic_cast<Clip*>(panel.view->find(chosen));
     step.*panel.choice = chosen;
-    raiseDone(child(panel.done), panel.doneY);
-    if (&panel == hairbands) arm(child("hitPlaceHead"));
-    if (&panel == baskets) {
+    raiseDone(child(panel.done), kDoneY);
+    if (&panel == &hairbands) arm(child("hitPlaceHead"));
+    if (&panel == &baskets) {
         resetHint(heroine);
         nolie2.show("normal_bunnyBasket");
         nolie2.refreshLooks();
@@ -228,7 +193,7 @@ void Step10_A::putOn(Panel& panel) {
 void Step10_A::closePanel(Panel& panel) {
     canPick = false;
     panel.open = false;
-    if (&panel == hairbands) disarm(child("hitPlaceHead"));
+    if (&panel == &hairbands) disarm(child("hitPlaceHead"));
     playEffects("click");
     isDressExp = false;
     waitsInPanel = false;
@@ -286,9 +251,19 @@ void Step10_A::waitingDone() {
     nolie2.show("normal");
 }
 
+void Step10_A::onHairbandPannelGone() {
+    nolie2.show("thanku2");
+    if (currentBunny) currentBunny->show("lookAtNolie");
+}
+
+void Step10_A::onShoesPannelGone() {
+    nolie2.show("thanku3");
+    if (currentBunny) currentBunny->show("lookAtNolie");
+}
+
 void Step10_A::appearShoes() {
     nolie2.show("normal");
-    openPanel(*shoes);
+    openPanel(shoes);
 }
 
 }  // namespace nolie

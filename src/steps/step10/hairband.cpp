@@ -44,7 +44,7 @@ void Step10_A::tellMirror() {
         loopCntH = 0;
         resetHint(heroine);
         nolie2.show("normal");
-        openPanel(*hairbands);
+        openPanel(hairbands);
     });
 }
 

@@ -32,7 +32,7 @@ void Step10_A::tellLeaving() {
         resetHint(heroine);
         basket.ignoreTouch();
         blank(basket);
-        openPanel(*baskets);
+        openPanel(baskets);
     });
 
     onTap("nolie2", heroine.asks("fr_wannaGo"), [this] {

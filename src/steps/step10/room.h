@@ -22,8 +22,7 @@ private:
         std::string prefix;  ///< of its items' names
         std::string copy;    ///< what the finger carries to her
         std::string done;
-        float doneY;
-        Point from;
+        float fromY;
         std::string Step10::*choice;
         /// She waits in her own little poses while it is open, and likes or dislikes what she is given.
         bool dressingUp;
@@ -77,6 +76,8 @@ private:
     void waitInPanel();
     void waitingDone();
     void appearShoes();
+    void onHairbandPannelGone();
+    void onShoesPannelGone();
 
     // drawer.cpp: the second visit
     void tellDrawer();
@@ -124,10 +125,30 @@ private:
 
     std::optional<ItemList> dressList;
     Clip* prevDress = nullptr;
-    std::vector<std::unique_ptr<Panel>> panels;
-    Panel* hairbands = nullptr;
-    Panel* shoes = nullptr;
-    Panel* baskets = nullptr;
+    Panel hairbands{.symbol = "HairbandPannel",
+                    .prefix = "hairband",
+                    .copy = "Dhairband11",
+                    .done = "btnDone3",
+                    .fromY = 301.8F,
+                    .choice = &Step10::currentHairband,
+                    .dressingUp = true,
+                    .gone = &Step10_A::onHairbandPannelGone};
+    Panel shoes{.symbol = "ShoesPannel",
+                .prefix = "shoes",
+                .copy = "Dshoes",
+                .done = "btnDone4",
+                .fromY = 290.8F,
+                .choice = &Step10::currentShoes,
+                .dressingUp = true,
+                .gone = &Step10_A::onShoesPannelGone};
+    Panel baskets{.symbol = "BasketPannel",
+                  .prefix = "basket",
+                  .copy = "Dbasket",
+                  .done = "btnDone2",
+                  .fromY = 290.8F,
+                  .choice = &Step10::currentBasket,
+                  .dressingUp = false,
+                  .gone = &Step10_A::nolieAskToGo};
 };
 
 }  // namespace nolie
