@@ -1,0 +1,62 @@
+#include "steps/step10/forest.h"
+
+#include <gmock/gmock.h>
+
+#include "steps/scene_rig.h"
+
+namespace nolie {
+namespace {
+
+class ForestTest : public testing::Test {
+protected:
+    ~ForestTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+
+    void SetUp() override {
+        step.currentLevel = 5;
+        rig.start(step, planOfStep10(step));
+    }
+    Clip& clip(std::string_view path) { return rig.scene().clip(path); }
+    void answer(std::string_view target, int frames) {
+        stage.runFrames(frames);
+        rig.tap(target);
+    }
+    /// From her arrival to the huntsman standing up again.
+    void untilHeStandsUp() {
+        answer("nolie1", 30);  // "fr_clickMe": she picks flowers, and the shadow stirs
+        answer("nolie1", 30);  // the hand on her: he comes out, and the fight
+        answer("dove1", 160);  // "fr_dove"
+        answer("nolie1", 2);   // the dove into her arms
+        answer("hitPlaceFeltHunter", 20);
+        answer("hitPlaceKeepHunter", 2);
+    }
+
+    Step10 step;
+    SceneRig rig;
+    Stage& stage = rig.stage();
+};
+
+TEST_F(ForestTest, TheHuntsmanTakesNoTapsAndAnEarlyTapOnHerIsNotServed) {
+    untilHeStandsUp();
+    rig.tap("hunter1");
+    EXPECT_TRUE(clip("hunter1").shows("normal"));
+    EXPECT_TRUE(clip("nolie1").shows("normal_dove"));
+    // The bubble of the key before stands down at the drop, so this tap comes too early.
+    rig.tap("nolie1");
+    EXPECT_TRUE(clip("nolie1").shows("normal_dove"));
+    answer("nolie1", 12);
+    EXPECT_TRUE(clip("nolie1").shows("whatAreYouDoing"));
+}
+
+TEST_F(ForestTest, SheRunsAndTheStepHandsOverToTheFinale) {
+    untilHeStandsUp();
+    answer("nolie1", 12);   // "fr_clickMe2"
+    answer("nolie1", 120);  // "fr_clickMe3", after his apology and her shock
+    answer("nolie1", 140);  // "fr_clickMe4", after his request
+    stage.runFrames(80);
+    EXPECT_TRUE(step.levelupDone);
+    EXPECT_THAT(rig.screensRequested, testing::ElementsAre("Climax"));
+    EXPECT_THAT(rig.cues, testing::Contains("runRun"));
+}
+
+}  // namespace
+}  // namespace nolie

@@ -1,0 +1,146 @@
+#include "steps/step10/room.h"
+
+#include <gmock/gmock.h>
+
+#include "steps/scene_rig.h"
+
+namespace nolie {
+namespace {
+
+class PrincessRoomTest : public testing::Test {
+protected:
+    ~PrincessRoomTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+
+    Node& child(std::string_view path) { return rig.scene().child(path); }
+    Clip& clip(std::string_view path) { return rig.scene().clip(path); }
+    void answer(std::string_view target, int frames) {
+        stage.runFrames(frames);
+        rig.tap(target);
+    }
+    /// Waits for the bubble to ask for that, and taps the target.
+    void answer(std::string_view target, std::string_view bubble, std::string_view key) {
+        for (int frame = 0;
+             frame < 400 && !(clip(bubble).shows("canAct") && clip(std::string(bubble) + ".hint").shows(key));
+             ++frame)
+            stage.runFrames(1);
+        rig.tap(target);
+    }
+    /// From Bruno's hop through the door to the dress list, which pans in.
+    void untilDressList() {
+        rig.start(step, planOfStep10(step));
+        answer("bunny2", "bubbleB", "fr_corner");
+        answer("hitPlaceHideBunny", 2);
+        answer("nolie1", "bubbleH", "fr_center");
+        answer("hitPlaceCenter", 2);
+        answer("hitPlacePickBasket", "bubbleH", "fr_keepBasket");
+        answer("hitPlaceKeepBasket", 2);
+        answer("glass", "bubbleH", "fr_water");
+        answer("nolie2", 2);
+        answer("hitPlacePickGlass", "bubbleH", "fr_keepGlass");
+        answer("hitPlaceKeepGlass", 2);
+        answer("wardrobe", "bubbleH", "fr_wardrobe");
+        stage.runFrames(60);
+    }
+    Node* carried() const { return stage.pointer().dragged(); }
+    /// A dress of the list, however deep it lies in it.
+    Clip& dress(std::string_view name) {
+        std::function<Clip*(Node&)> search = [&](Node& within) -> Clip* {
+            for (const auto& each : within.children()) {
+                if (each->name() == name) return dynamic_cast<Clip*>(each.get());
+                if (Clip* found = search(*each)) return found;
+            }
+            return nullptr;
+        };
+        Clip* found = search(child("dressList"));
+        if (!found) throw std::logic_error("no such dress");
+        return *found;
+    }
+    void tapDress(std::string_view name, int frames) {
+        stage.runFrames(frames);
+        rig.tap(dress(name).bounds().centre());
+    }
+
+    Step10 step;
+    SceneRig rig;
+    Stage& stage = rig.stage();
+};
+
+TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed) {
+    untilDressList();
+    ASSERT_NE(rig.scene().find("dressList"), nullptr);
+    EXPECT_GE(child("btnDone").bounds().y, 480);
+
+    tapDress("dress2", 1);
+    ASSERT_NE(carried(), nullptr);
+    EXPECT_EQ(carried()->name(), "Ddress2");
+    rig.tap("nolie2");
+    EXPECT_EQ(step.currentDress, "dress2");
+    stage.runFrames(10);
+    EXPECT_LE(child("btnDone").bounds().bottom(), 480);
+
+    rig.tap("btnDone");
+    rig.tap(dress("dress4").bounds().centre());  // as it slides out
+    EXPECT_EQ(carried(), nullptr);
+    stage.runFrames(30);
+    EXPECT_EQ(rig.scene().find("dressList"), nullptr);
+    EXPECT_EQ(step.currentDress, "dress2");
+    EXPECT_TRUE(clip("bubbleB.hint").shows("fr_askmirror"));
+}
+
+TEST_F(PrincessRoomTest, EachNewDressGivesTheOneBeforeBackToTheList) {
+    untilDressList();
+    tapDress("dress1", 1);
+    rig.tap("nolie2");
+    tapDress("dress2", 60);
+    rig.tap("nolie2");
+    EXPECT_FALSE(dress("dress1").shows("blank"));
+    EXPECT_TRUE(dress("dress2").shows("blank"));
+    EXPECT_FALSE(step.wet);
+}
+
+TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
+    untilDressList();
+    tapDress("dress1", 1);
+    rig.tap("nolie2");
+    answer("btnDone", 40);
+    answer("bunny4", "bubbleB", "fr_askmirror");
+    answer("bunny5", "bubbleB", "fr_nolie");
+    answer("hitPlaceKeepBunny", 2);
+    answer("bunny4", "bubbleH", "fr_hairband");
+    answer("nolie2", 2);
+    stage.runFrames(20);
+
+    std::vector<float> headAt;
+    for (const char* hairband : {"hairband2", "hairband3"}) {
+        rig.tap(std::string("HairbandPannel.") + hairband);
+        headAt.push_back(child("hitPlaceHead").x());
+        answer("hitPlaceHead", 2);
+        stage.runFrames(30);
+    }
+    EXPECT_EQ(step.currentHairband, "hairband3");
+    EXPECT_FALSE(clip("HairbandPannel.hairband2").shows("blank"));
+    EXPECT_TRUE(clip("HairbandPannel.hairband3").shows("blank"));
+    EXPECT_EQ(clip("nolie2").puppet()->wearing("hairband"), "bow3");
+    // Each pick finds the place on her head where it was.
+    EXPECT_THAT(headAt, testing::Each(testing::AllOf(testing::Gt(250), testing::Lt(360))));
+    EXPECT_EQ(carried(), nullptr);
+}
+
+TEST(Step10EntryTest, AReplayFromTheFinaleStartsInHerRoomWithoutTheCard) {
+    SceneRig rig;
+    Step10 step;
+    step.currentDress = "dress3";
+    step.SHOW_AUTOPAN_H_DRESS = false;
+    rig.level10Replay = true;
+    rig.climaxDone = true;
+    rig.enter(step, planOfStep10(step));
+    EXPECT_EQ(rig.scene().name(), "Step10_A");
+    EXPECT_EQ(step.currentDress, "default");
+    EXPECT_TRUE(step.SHOW_AUTOPAN_H_DRESS);
+    EXPECT_FALSE(rig.climaxDone);
+    EXPECT_THAT(rig.cues, testing::Not(testing::Contains("click")));
+    EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace nolie
