@@ -38,5 +38,26 @@ TEST(OutfitAcrossStepsTest, TheShopShowsTheOutfitThatTheDressUpRoomChose) {
     EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
 }
 
+// The start card is dressed as the scenes are: its princess wears the outfit too.
+TEST(OutfitAcrossStepsTest, TheCardsPrincessWearsTheOutfit) {
+    SceneRig rig;
+    rig.gameData().played(6) = true;
+    rig.gameData().Current_Dress = "dress5";
+    Step7 step;
+    rig.enter(step, planOfStep7(step));
+    const Puppet* princess = nullptr;
+    std::function<void(Node&)> look = [&](Node& node) {
+        if (auto* puppet = dynamic_cast<Puppet*>(&node);
+            puppet && puppet->symbol().name == "cast/liravelGirl") {
+            princess = puppet;
+        }
+        for (const auto& child : node.children()) look(*child);
+    };
+    look(rig.runner().view());
+    ASSERT_NE(princess, nullptr);
+    EXPECT_EQ(princess->wearing("dress"), "dress5");
+    EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace nolie
