@@ -36,6 +36,22 @@ struct Grain {
     bool gradual = false;  ///< neighbours hardly differ, so there is nothing to smooth between them
 };
 
+/// A line with round ends and joins, through points in the order that they came.
+struct Stroke {
+    Colour colour;
+    float width = 0;
+    std::vector<Point> points;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+/// Strokes that grow as they are drawn, and that the canvas may keep as a picture under `key`. Until
+/// `generation` changes, strokes are only added or made longer, so only their new points are painted.
+struct GrowingStrokes {
+    std::uint64_t key = 0;
+    std::uint64_t generation = 0;
+    std::span<const Stroke> strokes;
+};
+
 /// What is done to a finished layer as it is laid on the picture below.
 struct LayerEffect {
     Shade shade;
@@ -57,6 +73,12 @@ public:
     /// A line through the points with round ends and joins; a single point is a dot.
     virtual void drawLine(std::span<const Point> points, float width, const Matrix& transform,
                           const Shade& shade) = 0;
+
+    /// By default as lines, all of them every time.
+    virtual void drawStrokes(const GrowingStrokes& strokes, const Matrix& transform, const Shade& shade) {
+        for (const Stroke& stroke : strokes.strokes)
+            drawLine(stroke.points, stroke.width, transform, shade * Shade::tint(stroke.colour, 1));
+    }
 
     /// Nothing is drawn outside `area` until the matching `popClip`.
     virtual void pushClip(const Rect& area) = 0;

@@ -511,10 +511,13 @@ bool isStopCue(std::string_view name) {
 }
 
 bool isSilentCue(std::string_view name) {
+    // Cues that the story sends where nothing is meant to sound: impatience with no voice of its own,
+    // and the stop forms of voices that nobody has.
     static constexpr std::string_view silent[] = {
-        "diduduTense",    "kingTense",       "maidTense",       "queenTense",    "vudazTense",
-        "stopBabyLaugh",  "stopDiduduLaugh", "stopDiduduTense", "stopKingLaugh", "stopMaidLaugh",
-        "stopQueenLaugh", "stopVudazLaugh",  "stopVudazTense",
+        "kingTense",       "maidTense",       "queenTense",     "LVTense",
+        "witchTense",      "laugh_king",      "stopBabyLaugh",  "stopBrunoTense",
+        "stopDiduduLaugh", "stopDiduduTense", "stopKingLaugh",  "stopLVSob",
+        "stopMaidLaugh",   "stopQueenLaugh",  "stopVudazLaugh", "stopVudazTense",
     };
     return std::ranges::find(silent, name) != std::end(silent);
 }

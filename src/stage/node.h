@@ -126,6 +126,8 @@ public:
     /// The box around what it shows now, in stage coordinates, visible or not.
     Rect bounds() const { return boundsIn(toStage()); }
     Rect localBounds() const { return boundsIn({}); }
+    /// Whether it, or something shown within it, is drawn at that point of the stage.
+    bool drawsAt(Point onStage) const { return coversShape(toStage().inverse() * onStage); }
     /// The path of the thing that it stands over, for a layer with `over=`.
     std::string_view pointsAt() const { return layer_ ? std::string_view(layer_->over) : ""; }
 

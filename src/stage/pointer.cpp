@@ -55,9 +55,10 @@ void Pointer::listen(Owner owner, PointerAction action, Node& node, PointerHandl
     listeners_.add(std::move(owner), {action, node.weak_from_this(), std::move(handler)});
 }
 
-void Pointer::startDrag(Owner owner, Node& node) {
+void Pointer::startDrag(Owner owner, Node& node, Point grip) {
     dragOwner_ = std::move(owner);
     dragged_ = node.weak_from_this();
+    grip_ = grip;
     moveTo(position_);
 }
 
@@ -68,7 +69,14 @@ void Pointer::stopDrag(const Owner& owner) {
 void Pointer::moveTo(Point at) {
     position_ = at;
     Node* node = dragged();
-    if (node && node->parent()) node->setPosition(node->parent()->toStage().inverse() * at);
+    if (!node || !node->parent()) return;
+    const Matrix toParent = node->parent()->toStage().inverse();
+    node->setPosition(toParent * (at - grip_));
+    // What hangs from the finger near the bottom edge is lifted into sight, as far as the finger holds it.
+    const Rect held = node->bounds();
+    const float below = held.bottom() - kStage.bottom();
+    const float lift = std::min(below, at.y - held.y);
+    if (below > 0 && lift > 0) node->setPosition(toParent * (at - grip_ - Point{0, lift}));
 }
 
 void Pointer::send(PointerAction action, Node& target) {

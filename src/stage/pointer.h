@@ -38,7 +38,8 @@ private:
     };
 
     void listen(Owner owner, PointerAction action, Node& node, PointerHandler handler);
-    void startDrag(Owner owner, Node& node);
+    /// The finger holds the node at `grip`, an offset in stage points from its origin.
+    void startDrag(Owner owner, Node& node, Point grip = {});
     void stopDrag(const Owner& owner);
     void moveTo(Point at);
     void send(PointerAction action, Node& target);
@@ -50,6 +51,7 @@ private:
     bool wobbling_ = false;
     std::weak_ptr<Node> pressed_;
     std::weak_ptr<Node> dragged_;
+    Point grip_;
     Owner dragOwner_;
 };
 

@@ -31,7 +31,7 @@ Tween& Scope::tween(Node& node, float seconds) {
     return stage_.tweens_.add(alive_, Tween(node, stage_.now(), seconds));
 }
 
-void Scope::drag(Node& node) { stage_.pointer().startDrag(alive_, node); }
+void Scope::drag(Node& node, Point grip) { stage_.pointer().startDrag(alive_, node, grip); }
 
 void Scope::stopDrag() { stage_.pointer().stopDrag(alive_); }
 

@@ -45,7 +45,7 @@ public:
     Tween& tween(Node& node, float seconds);
 
     /// Keeps the node's origin on the pointer. The stage has one drag at a time.
-    void drag(Node& node);
+    void drag(Node& node, Point grip = {});
     void stopDrag();
 
     /// The script for the clips that `build` makes.

@@ -10,6 +10,8 @@
 
 namespace nolie {
 
+struct Painting;
+
 /// The display tree and its time. It knows no window and no clock: time and input are handed in.
 ///
 /// One story frame moves every playhead, runs the frame loops, then runs the scripts of the frames just
@@ -42,6 +44,10 @@ public:
         return std::make_shared<Kind>(*this, std::forward<Arguments>(arguments)...);
     }
 
+    /// A node that shows the painting as it grows, in the node's own coordinates. It may be masked, and it
+    /// may outlive the painting's other viewers.
+    std::shared_ptr<Node> makePainting(std::shared_ptr<const Painting> painting);
+
     /// Lets time pass, running the story frames that fall in it. After a stall it does not catch up.
     void update(Duration elapsed);
     /// Lets the time of so many story frames pass.
@@ -73,6 +79,8 @@ public:
     /// Names a node at run time, as a rider in a saddle is named, so that a name that no symbol has is
     /// known to be meant.
     void giveName(Node& node, std::string name);
+    /// The same, before the node is made.
+    void giveName(std::string name) { givenNames_.insert(std::move(name)); }
     bool wasGiven(std::string_view name) const { return givenNames_.contains(name); }
 
 private:
@@ -123,6 +131,7 @@ private:
     long frame_ = 0;
     float frameFraction_ = 0;
     bool releaseTextures_ = false;
+    std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
 };
 
 }  // namespace nolie

@@ -3,6 +3,7 @@
 #include "common/png.h"
 #include "platform/desktop/window.h"
 #include "stage/colour_filter.h"
+#include "stage/painting.h"
 #include "stage/shape.h"
 #include "stage/test_stage.h"
 
@@ -142,6 +143,29 @@ TEST_F(Drawn, StrokesAndFillsCanBeCopiedReparentedAndMasked) {
                   {{180, 300}, kRed},
                   {{140, 300}, kWhite},
                   {{200, 335}, kWhite}});
+}
+
+TEST_F(Drawn, APaintingGrowsUnderItsMaskAndCanBeCleared) {
+    const auto painting = std::make_shared<Painting>();
+    const auto pot = t.stage.make<Node>();
+    pot->setPosition({100, 100});
+    t.stage.root().add(pot);
+    const auto shown = t.stage.makePainting(painting);
+    pot->add(shown);
+    shown->setMask(&add("disc", {300, 150}));
+    painting->begin(Colour::hex(kRed), 10, {100, 50});
+    painting->extend({300, 50});
+    expectPixels({{{270, 150}, kRed}, {{330, 150}, kRed}, {{230, 150}, kWhite}, {{300, 120}, kWhite}});
+
+    // Painted on top of what the picture already holds.
+    painting->begin(Colour::hex(kBlue), 10, {200, 10});
+    painting->extend({200, 30});
+    painting->extend({200, 80});
+    expectPixels({{{270, 150}, kRed}, {{300, 150}, kBlue}, {{300, 125}, kBlue}, {{300, 100}, kWhite}});
+
+    painting->clear();
+    painting->begin(Colour::hex(kBlue), 10, {180, 50});
+    expectPixels({{{270, 150}, kWhite}, {{300, 150}, kWhite}, {{280, 150}, kBlue}});
 }
 
 TEST_F(Drawn, TexturesGoWithTheLastThingThatUsesThem) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "listening.h"
+#include "sound/cue_check.h"
 #include "sound/cues.h"
 
 namespace nolie {
@@ -49,6 +50,15 @@ TEST(CuesTest, NoNameHidesAnother) {
     EXPECT_TRUE(isStopCue("stop_sky"));
     EXPECT_TRUE(isStopCue("stopVudazTense"));  // it is not in the table
     EXPECT_FALSE(isStopCue("sky") || isStopCue("nothingKnown"));
+}
+
+TEST(CuesTest, ASilentCueIsOneThatTheTableLacksAndTheStoryStillSends) {
+    for (const std::string_view silent :
+         {"LVTense", "witchTense", "laugh_king", "stopBrunoTense", "stopLVSob"}) {
+        EXPECT_TRUE(isKnownCue(silent) && !findCue(silent)) << silent;
+    }
+    for (const Cue& cue : allCues()) EXPECT_FALSE(isSilentCue(cue.name)) << cue.name << " is in the table";
+    EXPECT_FALSE(isKnownCue("LVtense"));
 }
 
 TEST_F(GameSoundTest, CuesMatchExactlyAndSeveralMayNameOneSlot) {

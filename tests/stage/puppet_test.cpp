@@ -53,6 +53,31 @@ TEST(Puppet, WhatASlotShows) {
     EXPECT_EQ(actor.puppet()->wearing("mouth"), "smile");
 }
 
+TEST(Puppet, AFoldersLooksComeFirstAndAnUnknownLookIsAFault) {
+    TestStage t(std::string(kPoses) + R"(
+looks doll mouth=$mood
+clip pair 1
+  + doll name=left
+  + doll name=right mouth=smile
+)",
+                kDoll);
+    t.scope.script().look("mood", [] { return "sad"; });
+    Clip& pair = t.show("pair");
+    EXPECT_EQ(pair.child("left").puppet()->wearing("mouth"), "sad");
+    EXPECT_EQ(pair.child("right").puppet()->wearing("mouth"), "smile") << "the line's own word wins";
+    EXPECT_THAT(t.stage.faults(), testing::IsEmpty());
+
+    TestStage untold(std::string(kPoses) + "looks doll mouth=$mood\nclip one 1\n  + doll\n", kDoll);
+    untold.scope.script();  // nobody tells it the mood
+    untold.show("one");
+    EXPECT_THAT(untold.stage.faults(), testing::Contains(testing::HasSubstr("$mood")));
+
+    TestAssets twice;
+    twice.write("a.svg", kDoll);
+    twice.write("a.clips", "looks doll mouth=sad\nlooks doll mouth=smile\n");
+    EXPECT_THROW(twice.build(), std::exception);
+}
+
 TEST(Puppet, TheMouthMovesForTheLengthOfTheLineEvenIntoTheNextPose) {
     TestStage t(kPoses, kDoll);
     Clip& actor = t.show("actor");

@@ -135,9 +135,11 @@ TEST(Timeline, LabelsStepsAndMistakes) {
 
     room.show("noon");
     room.clip("cat").show(1);
+    EXPECT_FALSE(room.shows("dusk"));  // asking after a label that it lacks is as wrong as going there
     EXPECT_EQ(room.frame(), 5);
     EXPECT_THAT(t.stage.faults(),
-                testing::UnorderedElementsAre(testing::HasSubstr("noon"), testing::HasSubstr("cat")));
+                testing::UnorderedElementsAre(testing::HasSubstr("noon"), testing::HasSubstr("cat"),
+                                              testing::HasSubstr("dusk")));
 }
 
 TEST(Timeline, AScriptCanRemoveItsOwnSceneAndGoOn) {

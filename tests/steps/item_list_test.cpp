@@ -1,6 +1,7 @@
 // The lists that slide in, pan, give up their items and leave, tried on the cap page of step 1.
 
 #include "steps/runner/item_list.h"
+#include "steps/step01/cap_game.h"
 
 #include <gmock/gmock.h>
 
@@ -16,23 +17,13 @@ public:
     explicit ListPage(StepRunner& runner) : StepScene(runner, "Step1_B") {}
 
     void open(bool& slowPan, bool picksWhileSliding = false) {
-        ListLayout layout = kLayout;
+        ListLayout layout = kCapList;
+        layout.quickPanSeconds = 0.1F;  // as the wardrobes have it
         layout.picksWhileSliding = picksWhileSliding;
         list.emplace(
             scope, view(), layout, slowPan, [] { return false; }, [this] { ++pans; });
     }
 
-    static inline const ListLayout kLayout{.symbol = "step01/ScrollMC_Cap_Step1",
-                                           .itemPrefix = "hat",
-                                           .name = "capList",
-                                           .mask = "maskMC",
-                                           .panel = "pannel",
-                                           .panelShownX = 658.75F,
-                                           .guide = "listGuide",
-                                           .window = {Axis::Y, 75, 400},
-                                           .hidden = {840.8F, -75.8F},
-                                           .shownAcross = 600.5F,
-                                           .pannedTo = 84.2F};
     std::optional<ItemList> list;
     int pans = 0;
     using StepScene::view;

@@ -164,6 +164,16 @@ TEST_F(NurseryVisitsTest, TheLastMatLaidIsTheOneOnTheTable) {
     EXPECT_TRUE(clip("matPannel.mat4").shows("used"));
 }
 
+// Back in the nursery after the close-up, the table shows the mat that was chosen, and gives it up.
+TEST_F(NurseryVisitsTest, TheChosenMatIsOnTheTableAtTheNextVisit) {
+    step.taskup1Done = true;
+    step.currentMat = "mat3";
+    step.zoomScreenCntr = 1;
+    start();
+    ASSERT_TRUE(child("crib.matts").visible());
+    EXPECT_TRUE(clip("crib.matts").shows("mat3"));
+}
+
 // A finger that comes straight down on the bin, without sliding over it first, still throws.
 TEST_F(NurseryVisitsTest, ATapOnTheBinOpensItAndThrows) {
     layFirstMat();

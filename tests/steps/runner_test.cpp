@@ -78,7 +78,8 @@ TEST_F(Bedroom, AMissedDropStaysOnTheFingerAndTheToysKeepStill) {
     touch("nolie1");
     touch("duck");
     ASSERT_NE(stage.pointer().dragged(), nullptr);
-    EXPECT_EQ(stage.pointer().dragged()->position(), stage.pointer().position());
+    EXPECT_TRUE(stage.pointer().dragged()->bounds().contains(stage.pointer().position()))
+        << "held, not dropped";
     EXPECT_EQ(clip("duck").frame(), 1);
 
     touch("hitPlaceKeepComicBook");

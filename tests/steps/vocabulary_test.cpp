@@ -22,6 +22,7 @@ public:
         fill(*this);
     }
 
+    using StepScene::add;
     using StepScene::arm;
     using StepScene::carry;
     using StepScene::channel;
@@ -32,6 +33,8 @@ public:
     using StepScene::glowBlink;
     using StepScene::hand;
     using StepScene::happyPause;
+    using StepScene::Moves;
+    using StepScene::namedAtRunTime;
     using StepScene::onDrop;
     using StepScene::onMove;
     using StepScene::onStir;
@@ -128,6 +131,15 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
             EXPECT_THAT(*fresh.stage().faults().begin(), HasSubstr("the hand's frame")) << row.name;
         }
     }
+}
+
+TEST_F(Probing, ATapOnANameThatNothingHasIsAFaultUnlessItIsGivenAtRunTime) {
+    begin([](Probe& p) {
+        p.onTap("blankett", always, {});
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, {});
+    });
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\"")));
 }
 
 TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {
@@ -267,6 +279,16 @@ TEST_F(Probing, AColourOnACharactersSlotsKeepsItsFadeThroughHerPoses) {
     EXPECT_THAT(faults(), IsEmpty());
 }
 
+TEST_F(Probing, SheMayWaitWithoutABubbleAndStillGrowImpatient) {
+    Probe& probe = begin();
+    reveal(probe.nolie1, "normal");
+    probe.heroine.waitWithoutBubble("fr_floor");
+    stage.runFrames(45);
+    EXPECT_TRUE(probe.nolie1.shows("watch"));
+    EXPECT_EQ(probe.heroine.bubble().frame(), 1);
+    EXPECT_EQ(probe.heroine.nextAction(), "fr_floor");
+}
+
 TEST_F(Probing, ACharacterWhoGoesStopsTheirLoopsOnceAndThenWaitsQuietly) {
     Probe& probe = begin();
     reveal(probe.nolie1, "normal");
@@ -314,10 +336,13 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     int swiped = 0;
     int stirred = 0;
     int moves = 0;
+    int painted = 0;
     Probe& probe = begin([&](Probe& p) {
         p.onSwipe("hitFlower", "hitDoll", always, [&swiped] { ++swiped; });
         p.onStir("hitStoryBook", always, Frames{6}, [&stirred] { ++stirred; });
         p.onMove([&moves](const PointerEvent&) { ++moves; }, Probe::Presses::counted);
+        p.onMove([&painted](const PointerEvent&) { ++painted; }, Probe::Presses::ignored,
+                 Probe::Moves::every);
     });
     for (const char* area : {"hitFlower", "hitDoll", "hitStoryBook"}) probe.arm(probe.child(area));
     const Point flower = probe.child("hitFlower").bounds().centre();
@@ -336,6 +361,14 @@ TEST_F(Probing, GesturesCountOnlyWhatTheyAskFor) {
     moves = 0;
     rig.tap(Point{400, 240});
     EXPECT_EQ(moves, 1) << "a clean tap counts as a move";
+
+    moves = painted = 0;
+    stage.runFrames(1);
+    stage.pointer().press({300, 200}, 0);
+    for (int move = 1; move <= 5; ++move) stage.pointer().move(Point{300, 200} + Point{10.0F * move, 0}, 0);
+    stage.pointer().release({350, 200}, 0);
+    EXPECT_EQ(moves, 2) << "the press, and one of the moves of that frame";
+    EXPECT_GE(painted, 4) << "a painting hears every move beyond the wobble of a tap";
 }
 
 TEST_F(Probing, ADropMayGoByTheCarriedThingsBoxAndButtonsAnswerWhileItIsCarried) {
@@ -371,6 +404,7 @@ TEST_F(Probing, RhymesEndWithTheScene) {
 TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     std::vector<std::string> tapped;
     Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
         p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
         p.onTap("nolie2", always, [&tapped] { tapped.emplace_back("nolie2"); });
     });
@@ -396,10 +430,44 @@ TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
     EXPECT_THAT(faults(), Contains(HasSubstr("nobodyHere")));
 }
 
+TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEveryone) {
+    Probe& probe = begin([](Probe& p) {
+        p.carry({.from = "nolie2",
+                 .when = always,
+                 .copy = "Dnolie",
+                 .to = "hitPlaceKeepNolie",
+                 .handFrame = HandFrame{4},
+                 .picked = [&p] { blank(p.clip("nolie2")); }});
+    });
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    nolie2.setScale(0.6F);
+    const float scale = nolie2.puppet()->toStage().meanScale();
+    const Rect before = nolie2.bounds();
+    probe.child("lightEffect").ignoreTouch();  // the lamp's light lies over the room
+    rig.tap(before.centre());
+    Node* carried = probe.dragObject();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->puppet()->toStage().meanScale(), scale, 0.01F);
+    const Rect held = carried->bounds();
+    const Point finger = stage.pointer().position();
+    EXPECT_TRUE(held.contains(finger));
+    EXPECT_LT(finger.y, held.centre().y) << "held under the arms, not by the middle";
+
+    probe.add("step01/vase", {300, 300});
+    stage.runFrames(1);
+    const auto& children = probe.view().children();
+    const auto at = std::ranges::find(children, carried, &std::shared_ptr<Node>::get);
+    EXPECT_GE(at - children.begin(), std::ssize(children) - 2) << "only the hand is above it";
+    EXPECT_EQ(children.back()->name(), "hand1");
+}
+
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
     std::vector<std::string> tapped;
-    Probe& probe =
-        begin([&tapped](Probe& p) { p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); }); });
+    Probe& probe = begin([&tapped](Probe& p) {
+        p.namedAtRunTime("rider");
+        p.onTap("rider", always, [&tapped] { tapped.emplace_back("rider"); });
+    });
     Clip& nolie2 = probe.clip("nolie2");
     probe.currentBaby = &nolie2;
     probe.heroine.request("fr_floor");

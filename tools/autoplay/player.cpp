@@ -17,6 +17,24 @@ bool Player::answers(const Node& target, Point at, bool byBounds) const {
     return byBounds ? reached.isWithin(*scene_) : reached.isWithin(target);
 }
 
+const Node* Player::standsFor(const Node& area) const {
+    // "hitPlaceBabyFace" stands for the baby: a hit area named after a character of the scene covers her.
+    if (!area.name().starts_with("hit") || !scene_) return nullptr;
+    std::string name = area.name().substr(3);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const Node* best = nullptr;
+    for (const auto& child : scene_->children()) {
+        const std::string& candidate = child->name();
+        if (candidate.size() < 4 || !child->showing() || !child->puppet() || child->name().starts_with("hit"))
+            continue;
+        std::string lower = candidate;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find(lower) == std::string::npos) continue;
+        if (!best || candidate.size() > best->name().size()) best = child.get();
+    }
+    return best;
+}
+
 std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
     const Rect box = target.bounds();
     const auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
@@ -70,6 +88,11 @@ bool Player::follow(const Node& hand) {
         complaint = fmt::format("the hand points beside \"{}\"", target->name());
         return false;
     }
+    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(tip)) {
+        complaint = fmt::format("\"{}\" answers for \"{}\" at ({:.0f}, {:.0f}), beside its drawing",
+                                target->name(), meant->name(), tip.x, tip.y);
+        return false;
+    }
     finger_.tap(tip);
     return true;
 }
@@ -78,6 +101,11 @@ bool Player::rub(std::string_view path) {
     const Node* target = lookFor(path);
     const auto spot = target ? spotOn(*target, true) : std::nullopt;
     if (!spot) return false;
+    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(target->bounds().centre())) {
+        complaint = fmt::format("\"{}\" answers for \"{}\", but its middle lies beside her", target->name(),
+                                meant->name());
+        return false;
+    }
     const Point across{random_.coin() ? 20.0F : -20.0F, 0};
     finger_.stroke(*spot - across, *spot + across, 6);
     return true;

@@ -40,6 +40,8 @@ private:
     Node* lookFor(std::string_view path);
     bool answers(const Node& target, Point at, bool byBounds) const;
     std::optional<Point> spotOn(const Node& target, bool byBounds);
+    /// The character that a hit area is named for, if it is named for one that the scene shows.
+    const Node* standsFor(const Node& area) const;
 
     Stage& stage_;
     Finger& finger_;

@@ -9,6 +9,8 @@ constexpr float kDiscRadius = 30;
 /// Beyond so many texture pixels to one on the screen, a single sample would flicker.
 constexpr float kShrunk = 2.2F;
 constexpr float kWidestGlow = 24;
+/// Pictures after which what was kept for strokes that are no longer drawn is let go.
+constexpr long kForgottenAfter = 300;
 
 Image discImage() {
     Image image{kDiscSize, kDiscSize, {}};
@@ -64,6 +66,17 @@ public:
     GLuint framebuffer = 0;
 };
 
+/// A picture of strokes in their own coordinates, and how much of them it shows.
+struct GlCanvas::KeptStrokes {
+    std::unique_ptr<Surface> surface;
+    Rect area;
+    float density = 0;  ///< pixels to a unit of `area`
+    std::uint64_t generation = 0;
+    std::size_t strokes = 0;  ///< painted, the last of them up to `points`
+    std::size_t points = 0;
+    long lastDrawn = 0;
+};
+
 GlCanvas::GlCanvas()
     : disc_(std::make_unique<GlTexture>(gl_, kDiscSize, kDiscSize, discImage().pixels.data())) {
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
@@ -91,6 +104,9 @@ void GlCanvas::start(int width, int height, bool offscreen) {
     width_ = width;
     height_ = height;
     depth_ = 0;
+    ++pictures_;
+    std::erase_if(keptStrokes_,
+                  [this](const auto& kept) { return pictures_ - kept.second.lastDrawn > kForgottenAfter; });
     vertices_.clear();
     targets_ = {{offscreen ? surfaces_[0].get() : nullptr, kStage}};
     gl_.Viewport(0, 0, width, height);
@@ -174,9 +190,14 @@ void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transfo
 
 void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix& transform,
                         const Shade& shade) {
+    addLine(points, 0, width, transform, shade);
+}
+
+void GlCanvas::addLine(std::span<const Point> points, std::size_t first, float width, const Matrix& transform,
+                       const Shade& shade) {
     use({disc_->id, Program::Shaded, Blend::Over});
     const float reach = width / 2 * (kDiscSize / 2.0F) / kDiscRadius;
-    for (std::size_t index = 0; index < points.size(); ++index) {
+    for (std::size_t index = first; index < points.size(); ++index) {
         const Point to = points[index], from = points[index > 0 ? index - 1 : 0], along = to - from;
         addQuad(cornersOf(Rect{to.x, to.y, 0, 0}.grown(reach), transform), {0, 0, 1, 1}, {}, shade);
         if (along.length() == 0) continue;
@@ -185,6 +206,77 @@ void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix
                  transform * (from + across)},
                 {0.5F, 0, 0, 1}, {}, shade);
     }
+}
+
+// Strokes are painted into a picture of their own as they come, so that a long painting costs what one
+// picture does. The picture is made anew when strokes are taken away, or reach beyond it, or when it
+// would be drawn much larger or smaller than it was painted.
+void GlCanvas::drawStrokes(const GrowingStrokes& growing, const Matrix& transform, const Shade& shade) {
+    Rect reach;
+    for (const Stroke& stroke : growing.strokes) {
+        for (const Point point : stroke.points)
+            reach = reach.united(Rect{point.x, point.y, 0, 0}.grown(stroke.width / 2 + 1));
+    }
+    if (reach.empty()) return;
+    KeptStrokes& kept = keptStrokes_[growing.key];
+    kept.lastDrawn = pictures_;
+    const float density = transform.meanScale() * static_cast<float>(width_) / kStage.width;
+    const auto& strokes = growing.strokes;
+    const bool outgrown = !kept.surface || kept.generation != growing.generation ||
+                          reach.united(kept.area) != kept.area || density > kept.density * 1.4F ||
+                          density < kept.density * 0.7F || strokes.size() < kept.strokes ||
+                          (kept.strokes > 0 && strokes[kept.strokes - 1].points.size() < kept.points);
+    if (outgrown) {
+        // With room to grow, so that a finger going on does not make it anew at once.
+        constexpr float kLargestSide = 2048;
+        const Rect area = reach.grown(std::max(reach.width, reach.height) / 4 + 8);
+        const float fitting = std::min(density, kLargestSide / std::max(area.width, area.height));
+        kept = {std::make_unique<Surface>(gl_, static_cast<int>(std::ceil(area.width * fitting)),
+                                          static_cast<int>(std::ceil(area.height * fitting))),
+                area,
+                fitting,
+                growing.generation,
+                0,
+                0,
+                pictures_};
+    }
+    paintNewStrokes(kept, strokes);
+
+    const bool plain = changesNothing(shade) && shade.add == Colour{};
+    use({kept.surface->id, plain ? Program::Plain : Program::Shaded, Blend::Over});
+    addQuad(cornersOf(kept.area, transform), {0, 1, 1, -1}, {}, shade);
+}
+
+void GlCanvas::paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> strokes) {
+    const std::size_t partly = kept.strokes > 0 ? kept.strokes - 1 : 0;
+    if (strokes.size() == kept.strokes && (kept.strokes == 0 || strokes[partly].points.size() == kept.points))
+        return;
+    flush();
+    Surface& surface = *kept.surface;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    gl_.Viewport(0, 0, surface.width, surface.height);
+    gl_.Scissor(0, 0, surface.width, surface.height);
+    if (kept.strokes == 0) {
+        gl_.ClearColor(0, 0, 0, 0);
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    const Rect& area = kept.area;
+    const Matrix onSurface{kStage.width / area.width,
+                           0,
+                           0,
+                           kStage.height / area.height,
+                           -area.x * kStage.width / area.width,
+                           -area.y * kStage.height / area.height};
+    for (std::size_t index = partly; index < strokes.size(); ++index) {
+        const Stroke& stroke = strokes[index];
+        const std::size_t first = index < kept.strokes ? kept.points : 0;
+        addLine(stroke.points, first, stroke.width, onSurface, Shade::tint(stroke.colour, 1));
+    }
+    kept.strokes = strokes.size();
+    kept.points = strokes.back().points.size();
+    flush();
+    gl_.Viewport(0, 0, width_, height_);
+    aim();
 }
 
 void GlCanvas::pushClip(const Rect& area) {

@@ -30,6 +30,7 @@ public:
     void fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) override;
     void drawLine(std::span<const Point> points, float width, const Matrix& transform,
                   const Shade& shade) override;
+    void drawStrokes(const GrowingStrokes& strokes, const Matrix& transform, const Shade& shade) override;
     void pushClip(const Rect& area) override;
     void popClip() override;
     void pushLayer(const Rect& area, float glowReach) override;
@@ -39,6 +40,7 @@ public:
 private:
     class GlTexture;
     class Surface;
+    struct KeptStrokes;
     enum class Blend { Replace, Over, Mask };
 
     /// Triangles are gathered for as long as this stays the same.
@@ -58,6 +60,11 @@ private:
     void use(const Batch& batch);
     void addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread, const Shade& shade);
     void addVertex(Point at, Point source, Point spread, const Shade& shade);
+    /// The dots and joins of a line from its point `first` on.
+    void addLine(std::span<const Point> points, std::size_t first, float width, const Matrix& transform,
+                 const Shade& shade);
+    /// Paints what is new of the strokes into the picture that is kept of them.
+    void paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> strokes);
     void aim();
     void layDown(const Target& layer, Program program, Blend blend, const Shade& shade, Point spread = {});
     void drawHalo(const Target& layer, const Glow& glow, const Shade& shade);
@@ -79,6 +86,8 @@ private:
     Batch batch_;
     ColourMatrix settings_{};
     std::vector<Vertex> vertices_;
+    std::map<std::uint64_t, KeptStrokes> keptStrokes_;
+    long pictures_ = 0;  ///< begun so far
 };
 
 }  // namespace nolie

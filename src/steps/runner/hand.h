@@ -15,6 +15,8 @@ public:
     void show(std::string_view label) { clip_.show(label); }
     void hide() { clip_.show(1); }
     bool shown() const { return clip_.frame() != 1; }
+    /// Above its siblings.
+    void raise() { clip_.raise(); }
     Condition at(HandFrame frame) const;
     /// For tables: `heroine.whenReady("fr_shelf", hand.shows(HandFrame{5}))`.
     Beat shows(HandFrame frame) {

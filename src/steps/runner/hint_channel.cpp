@@ -55,6 +55,12 @@ void HintChannel::requestCalmly(std::string key) {
     waitingTime_ = 0;
 }
 
+void HintChannel::waitWithoutBubble(std::string key) {
+    serve();
+    nextAction_ = std::move(key);
+    impatient_ = true;
+}
+
 void HintChannel::serve() {
     showBubble_ = false;  // a bubble still on its way would show after the answer
     bubbleCnt_ = 0;

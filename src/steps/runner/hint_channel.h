@@ -35,6 +35,9 @@ public:
     const std::string& nextAction() const { return nextAction_; }
     /// The key is set without a bubble: the story waits for something that nobody asks for aloud.
     void expect(std::string key) { nextAction_ = std::move(key); }
+    /// The same, and the one who asks still grows impatient, as if the bubble had shown: she waits at a
+    /// panel whose choices speak for themselves.
+    void waitWithoutBubble(std::string key);
     /// No key at all any more.
     void forget() { nextAction_.clear(); }
     /// That key is requested, its bubble is ready, and the one who asks is still there.

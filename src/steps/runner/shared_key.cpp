@@ -74,14 +74,13 @@ void SharedKeyScene::setHintPosition(std::string_view bubble, Point at, float sc
 }
 
 Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool click, Source shows) {
+    const TakenFrom taken = takenFrom(source);
     targetObject_ = &source;
     targetObjectCurrFrame_ = source.frame();
     if (shows == Source::blank) source.show("blank");
     source.ignoreTouch();
     if (click) playEffects("click");
-    Node& picked = pick(copy);
-    picked.setPosition(stage().pointer().position());
-    return picked;
+    return pick(copy, taken);
 }
 
 void SharedKeyScene::missedDrop(Node& copy) {

@@ -36,6 +36,8 @@ void StepRunner::Main() {
 
 void StepRunner::createTutorial() {
     resetScore();
+    for (const auto& [name, value] : plan_.looks)
+        scope_.script().look(name, value);  // the card's cast dresses too
     tutorial_ = scope_.build(symbol(fmt::format("Tutorial_Step{}", plan_.number)));
     view().add(tutorial_);
     menuButton(scope_, *tutorial_, tutorial_->child("btnStart"), [this] {

@@ -39,11 +39,6 @@ void StepScene::init() {
 }
 
 void StepScene::removeListeners() {
-    for (const std::string& name : namesToFind_) {
-        if (!stage().wasGiven(name) && !view_->find(name))
-            stage().fault(
-                fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
-    }
     rhymesEnd();
     endGame_ = true;
     removed_ = true;
@@ -105,6 +100,9 @@ StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
 void StepScene::checkHand(const Condition& condition, std::string_view name) {
     for (const HandFrame frame : condition.handFrames()) {
         if (hand.pointsAtChild(frame, name)) continue;
+        // One given at run time, such as a rider in a saddle, cannot be found yet: the hand points at
+        // what holds it, or at nothing that the scene has now.
+        if (stage().wasGiven(name) && !view_->find(name)) continue;
         const std::string over = hand.pointsAt(frame);
         stage().fault(fmt::format("the hand's frame {} points at \"{}\", but its row answers \"{}\"",
                                   frame.frame, over.empty() ? "nothing" : over, name));
@@ -112,7 +110,8 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
 }
 
 void StepScene::checkName(const std::string& name) {
-    if (!stage().library().isNameOfSomething(name)) namesToFind_.push_back(name);
+    if (stage().library().isNameOfSomething(name) || stage().wasGiven(name)) return;
+    stage().fault(fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
 }
 
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {
@@ -201,29 +200,75 @@ void StepScene::onStir(std::string_view area, Condition condition, Frames frames
     });
 }
 
-void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses presses) {
-    auto counted = [this, gesture, lastFrame = -1L](const PointerEvent& move) mutable {
-        if (std::exchange(lastFrame, stage().frame()) != stage().frame()) gesture(move);
+void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses presses, Moves moves) {
+    auto counted = [this, gesture, moves, lastFrame = -1L](const PointerEvent& move) mutable {
+        const bool fresh = std::exchange(lastFrame, stage().frame()) != stage().frame();
+        if (fresh || moves == Moves::every) gesture(move);
     };
     if (presses == Presses::counted) scope.on(PointerAction::Press, *view_, counted);
     scope.on(PointerAction::Move, *view_, std::move(counted));
 }
 
-Node& StepScene::pick(std::string_view copy) {
+TakenFrom StepScene::takenFrom(Node& source) {
+    const Puppet* puppet = source.puppet();
+    return {puppet ? &puppet->symbol() : nullptr, puppet ? puppet->toStage().meanScale() : 1,
+            source.bounds()};
+}
+
+namespace {
+
+/// A copy of the same character takes the scale that she had; another picture of the thing takes its
+/// size, unless the two are too unlike for that to mean anything (a button that stands for it).
+void matchSize(Node& copy, const TakenFrom& taken) {
+    const Puppet* puppet = copy.puppet();
+    float ratio = 1;
+    if (taken.puppet && puppet && &puppet->symbol() == taken.puppet) {
+        ratio = taken.scale / puppet->toStage().meanScale();
+    } else {
+        const Rect box = copy.bounds();
+        if (box.empty() || taken.box.empty()) return;
+        ratio = std::sqrt(taken.box.width * taken.box.height / (box.width * box.height));
+        constexpr float kUnlike = 2.5F;
+        if (ratio > kUnlike || ratio < 1 / kUnlike) return;
+    }
+    if (std::isfinite(ratio) && ratio > 0) copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+}
+
+/// Where a hand holds it, from its origin: a tall one under the arms, anything else by its middle.
+Point gripOf(const Node& node) {
+    const Rect box = node.bounds();
+    if (box.empty()) return {};
+    const Point origin = node.toStage() * Point{};
+    constexpr float kTall = 1.2F;
+    const float y = box.height > box.width * kTall ? box.y + box.height * 0.3F : box.centre().y;
+    return Point{box.centre().x, y} - origin;
+}
+
+}  // namespace
+
+Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    picked.raise();
-    scope.drag(picked);
+    if (const auto look = taken ? taken : pressed_) matchSize(picked, *look);
+    raiseCarried();
+    scope.drag(picked, gripOf(picked));
     return picked;
 }
 
-Node& StepScene::pick(std::string_view copy, std::string_view target, HandFrame handFrame) {
+Node& StepScene::pick(std::string_view copy, std::string_view target, HandFrame handFrame,
+                      std::optional<TakenFrom> taken) {
     arm(child(target));
     hand.show(handFrame);
-    return pick(copy);
+    return pick(copy, taken);
+}
+
+void StepScene::raiseCarried() {
+    if (!dragObject_) return;
+    dragObject_->raise();
+    hand.raise();  // the hand still shows where it goes
 }
 
 void StepScene::removeDragObject() {
@@ -287,6 +332,7 @@ void StepScene::runFrame() {
     countHappyPause();
     if (endGame_) return;
     onEnter();
+    raiseCarried();
     for (HintChannel& each : channels_) each.countBubbleDelay();
     for (HintChannel& each : channels_) each.stopLoopSounds();
     for (HintChannel& each : channels_) each.react();
@@ -335,7 +381,12 @@ void StepScene::onDown(const PointerEvent& press) {
         if (dragObject_ && !endGame_) missedDrop(*dragObject_);
         return;
     }
-    if (!dragObject_ && !endGame_) serveTap(taps_, press);
+    if (dragObject_ || endGame_) return;
+    // What this press takes may be blanked before its copy is picked, so its look is noted first.
+    const bool thing = !isHitArea(press.target) && &press.target != view_.get();
+    if (thing) pressed_ = takenFrom(press.target);
+    serveTap(taps_, press);
+    pressed_.reset();
 }
 
 }  // namespace nolie

@@ -18,6 +18,13 @@ struct ScenePace {
     Frames happyPause{30};
 };
 
+/// How a thing looked where it was taken, so that its copy is carried at that size.
+struct TakenFrom {
+    const Symbol* puppet = nullptr;
+    float scale = 1;
+    Rect box;
+};
+
 /// How a drop finds its target: the finger within the target's box, or the carried thing's box meeting it.
 enum class DropTest { finger, overlap };
 
@@ -135,16 +142,25 @@ protected:
     void onStir(std::string_view area, Condition condition, Frames frames, Beat beat);
 
     enum class Presses { ignored, counted };
-    /// A move of the pointer: at most one a frame, so that a gesture takes as long on any device. With
-    /// `Presses::counted` a press counts as a move too, for a finger that never slides.
-    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored);
+    /// How many of the pointer's moves a gesture hears: at most one a frame, so that a rub takes as long on
+    /// any device, or every one, so that a finger's painting follows the finger.
+    enum class Moves { onePerFrame, every };
+    /// A move of the pointer. With `Presses::counted` a press counts as a move too, for a finger that never
+    /// slides.
+    void onMove(std::function<void(const PointerEvent&)> gesture, Presses presses = Presses::ignored,
+                Moves moves = Moves::onePerFrame);
 
     // Beats
 
-    /// Puts the drag copy of that name on the finger.
-    Node& pick(std::string_view copy);
+    static TakenFrom takenFrom(Node& source);
+
+    /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
+    /// press that picks it landed on), held where a hand would hold it (a person under the arms, a thing
+    /// by its middle), and above everything in the scene.
+    Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
-    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame);
+    Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
+               std::optional<TakenFrom> taken = std::nullopt);
     void removeDragObject();
     Node* dragObject() const { return dragObject_; }
 
@@ -173,6 +189,9 @@ protected:
     void showLevelUp();
     /// The beat follows after that time, if the scene is still there.
     void after(Seconds wait, Beat beat);
+    /// A name that the scene will give at run time, as `seat` names a rider, so that rows may answer it
+    /// before it is given.
+    void namedAtRunTime(std::string name) { stage().giveName(std::move(name)); }
     /// Hands over straight to the scene of that sub-level.
     void switchTo(int subLevel);
 
@@ -210,9 +229,11 @@ private:
     void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
     /// A hand frame in the condition has to point at `name`.
     void checkHand(const Condition& condition, std::string_view name);
-    /// A name that no symbol has may still be given at run time; by the scene's end it has to have been.
+    /// A name that no symbol has is a misspelling, unless it is one that is given at run time.
     void checkName(const std::string& name);
     void hideCopy(std::string_view copy);
+    /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
+    void raiseCarried();
 
     StepRunner& runner_;
     ScenePace pace_;
@@ -224,9 +245,10 @@ private:
     std::vector<Tap> tapsWhileCarrying_;
     std::vector<Drop> drops_;
     std::map<const Node*, float> homes_;
-    std::vector<std::string> namesToFind_;
     std::optional<HappyPause> happyPause_;
     Node* dragObject_ = nullptr;
+    /// How the thing that the press being served landed on looked before any beat changed it.
+    std::optional<TakenFrom> pressed_;
     int orderWait_ = 0;
     bool endGame_ = false;
     bool removed_ = false;

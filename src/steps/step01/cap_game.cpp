@@ -16,6 +16,20 @@ struct Played {
 
 }  // namespace
 
+/// The seven caps, of which the window shows four and a half.
+const ListLayout kCapList{.symbol = "step01/ScrollMC_Cap_Step1",
+                          .itemPrefix = "hat",
+                          .name = "capList",
+                          .mask = "maskMC",
+                          .panel = "pannel",
+                          .panelShownX = 658.75F,
+                          .guide = "listGuide",
+                          .window = {Axis::Y, 75, 400},
+                          .hidden = {840.8F, -75.8F},
+                          .shownAcross = 600.5F,
+                          .pannedTo = 84.2F,
+                          .quickPanSeconds = 2};
+
 struct Step1_B::Dwarf {
     const char* slot;
     const char* copy;  ///< of his cap
@@ -37,19 +51,7 @@ const std::array<Step1_B::Dwarf, 7> Step1_B::kDwarfs{{
 }};
 // clang-format on
 
-/// The seven caps, of which the window shows four and a half.
-const ListLayout kCapList{.symbol = "step01/ScrollMC_Cap_Step1",
-                          .itemPrefix = "hat",
-                          .name = "capList",
-                          .mask = "maskMC",
-                          .panel = "pannel",
-                          .panelShownX = 658.75F,
-                          .guide = "listGuide",
-                          .window = {Axis::Y, 75, 400},
-                          .hidden = {840.8F, -75.8F},
-                          .shownAcross = 600.5F,
-                          .pannedTo = 84.2F,
-                          .quickPanSeconds = 2};  // the caps always pan slowly into view
+// the caps always pan slowly into view
 
 Step1_B::Step1_B(StepRunner& runner, Step1& state)
     : StepScene(runner, "Step1_B"), step(state), shake_(kShakeFrames, [this] { return caps_->anyItem(); }) {

@@ -9,6 +9,9 @@ namespace nolie {
 
 /// The cap game. Didudu conjures up a list of seven caps, and the child gives each to the dwarf in the
 /// story book whose clothes it matches.
+/// Where the list of the seven caps lies, and how it comes in.
+extern const ListLayout kCapList;
+
 class Step1_B : public StepScene {
 public:
     Step1_B(StepRunner& runner, Step1& state);

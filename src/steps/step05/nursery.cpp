@@ -93,6 +93,7 @@ void Step5_A::setScreen() {
             reveal(queen3, "normal");
             outerPart.setVisible(false);
             crib.show(2);
+            reveal(crib.clip("matts"), step.currentMat);  // the mat that was laid there on the last visit
             crib.child("matts").touchAsWhole();
             reveal(baby, "normal_naked2");
             raiseOntoTable();
