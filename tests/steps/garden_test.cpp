@@ -159,7 +159,8 @@ TEST_F(GardenTest, TheGrownUpsTurnTenseOnceWithoutASound) {
         EXPECT_THAT(rig.cues, Not(Contains(tenseCue)));
 }
 
-// The queen taken to the door goes in, and the chamber follows at once, with no reward between.
+// The queen taken to the door goes in, and the chamber follows at once, with no reward between: the garden
+// has no music, and the chamber's comes back with it.
 TEST_F(GardenTest, TheQueenGoesInAndTheChamberFollows) {
     untilTheKingAsks();
     rig.tap("dad1");
@@ -176,6 +177,7 @@ TEST_F(GardenTest, TheQueenGoesInAndTheChamberFollows) {
     EXPECT_EQ(step.currentLevel, 2);
     EXPECT_EQ(rig.scene().name(), "Step9_B");
     EXPECT_FALSE(step.levelupDone);
+    EXPECT_THAT(rig.musicLevels, testing::ElementsAre(MusicLevel{1}, MusicLevel{2}));
 }
 
 }  // namespace
