@@ -11,6 +11,7 @@ Moods queenWaits() { return {{{"normal", "tense", 1, {}}}, {}}; }
 }  // namespace
 
 // What this scene's shared key asks of the form: only the queen waits, on her own bubble.
+// Only the addresses of the scene's characters are taken here, as the form is made before them.
 SharedKeyScene::Bubbles Step9_B::bubbles(Step9_B& scene) {
     return {.heroine = {},
             .currentHeroine = nullptr,

@@ -25,8 +25,9 @@ std::vector<Moods::Rung> grownUpMisses() { return {{"normal_", "", 1, {}}, {"nor
 
 }  // namespace
 
-// What this scene's shared key asks of the form: who waits on which bubble, who grows tenser on a missed
-// drop, and its counts.
+// What this scene's shared key asks of the form: who waits on which bubble, and who grows tenser on a
+// missed drop.
+// Only the addresses of the scene's characters are taken here, as the form is made before them.
 SharedKeyScene::Bubbles Step9_A::bubbles(Step9_A& scene) {
     return {.heroine = "hintLR",
             .currentHeroine = &scene.currentLiravel,
