@@ -8,7 +8,7 @@
 
 namespace nolie {
 
-std::string savedPotion(const GameData& record) {
+std::string potionForStep9(const GameData& record) {
     constexpr std::array<std::string_view, 3> kPotions = {"potion1", "potion2", "potion3"};
     const bool known = std::ranges::find(kPotions, record.Selected_Potion) != kPotions.end();
     return known ? record.Selected_Potion : std::string(kPotions.front());
@@ -28,7 +28,7 @@ StepPlan planOfStep9(Step9& step) {
             },
         .looks = {{"selectedPotion", [&step] { return step.selectedPotion; }}},
         .cardMusicLevel = MusicLevel{2},
-        .initSharedObject = [&step](GameData& record) { step.selectedPotion = savedPotion(record); },
+        .initSharedObject = [&step](GameData& record) { step.selectedPotion = potionForStep9(record); },
     };
 }
 

@@ -13,7 +13,7 @@ struct Step9 : StepState {
 
 /// The potion that the record keeps. A record that names none of the three, or a damaged one, shows the
 /// first: the step must not stall on it.
-std::string savedPotion(const GameData& record);
+std::string potionForStep9(const GameData& record);
 
 /// The step's scenes, music and looks.
 StepPlan planOfStep9(Step9& step);

@@ -10,10 +10,10 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class GardenTest : public testing::Test {
+class Step9GardenTest : public testing::Test {
 protected:
-    GardenTest() { rig.start(step, planOfStep9(step)); }
-    ~GardenTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+    Step9GardenTest() { rig.start(step, planOfStep9(step)); }
+    ~Step9GardenTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 
     Clip& clip(std::string_view path) { return rig.scene().clip(path); }
     /// The key of the bubble that stands ready, if it does.
@@ -57,7 +57,7 @@ protected:
     Stage& stage = rig.stage();
 };
 
-TEST_F(GardenTest, TheCaptionComesFirstAndThenTheCageWaitsForTheBubble) {
+TEST_F(Step9GardenTest, TheCaptionComesFirstAndThenTheCageWaitsForTheBubble) {
     EXPECT_THAT(rig.cues, Contains("nature"));
     stage.runFrames(12);
     rig.tap("cage");  // during the caption
@@ -70,7 +70,7 @@ TEST_F(GardenTest, TheCaptionComesFirstAndThenTheCageWaitsForTheBubble) {
 }
 
 // Kept waiting by the cage she watches, then grows tense with a sound, then stays so.
-TEST_F(GardenTest, ThePrincessWatchesAndThenGrowsTenseWhileTheCageWaits) {
+TEST_F(Step9GardenTest, ThePrincessWatchesAndThenGrowsTenseWhileTheCageWaits) {
     untilAsked("hintLR", "lr_liravel1");
     rig.cues.clear();
     stage.runFrames(40);
@@ -87,7 +87,7 @@ TEST_F(GardenTest, ThePrincessWatchesAndThenGrowsTenseWhileTheCageWaits) {
 
 // With the birds about her the moods stand on the frames after "normal1_birds": a missed bowl sends her
 // straight to the tense one; from the watching one it only flies back.
-TEST_F(GardenTest, AMissedBowlFliesBackAndMakesHerTenseTwoFramesOn) {
+TEST_F(Step9GardenTest, AMissedBowlFliesBackAndMakesHerTenseTwoFramesOn) {
     openCage();
     Clip& liravel = clip("liravel1");
     ASSERT_TRUE(liravel.shows("normal1_birds"));
@@ -121,7 +121,7 @@ TEST_F(GardenTest, AMissedBowlFliesBackAndMakesHerTenseTwoFramesOn) {
 
 // Nobody asks for the three aloud: only the hand does. They are taken without a sound, stay on the finger
 // when put down anywhere else, and the king takes no tap until his own bubble.
-TEST_F(GardenTest, TheThreeComeOutWithoutABubbleAndStayOnTheFingerUntilTheirPlace) {
+TEST_F(Step9GardenTest, TheThreeComeOutWithoutABubbleAndStayOnTheFingerUntilTheirPlace) {
     openCage();
     rig.tap("foodBowl");
     rig.tap("liravel1");
@@ -148,7 +148,7 @@ TEST_F(GardenTest, TheThreeComeOutWithoutABubbleAndStayOnTheFingerUntilTheirPlac
     EXPECT_TRUE(clip("dad1").shows("thats_my_lovely_daughter"));
 }
 
-TEST_F(GardenTest, TheGrownUpsTurnTenseOnceWithoutASound) {
+TEST_F(Step9GardenTest, TheGrownUpsTurnTenseOnceWithoutASound) {
     untilTheKingAsks();
     rig.cues.clear();
     stage.runFrames(41);
@@ -161,7 +161,7 @@ TEST_F(GardenTest, TheGrownUpsTurnTenseOnceWithoutASound) {
 
 // The queen taken to the door goes in, and the chamber follows at once, with no reward between: the garden
 // has no music, and the chamber's comes back with it.
-TEST_F(GardenTest, TheQueenGoesInAndTheChamberFollows) {
+TEST_F(Step9GardenTest, TheQueenGoesInAndTheChamberFollows) {
     untilTheKingAsks();
     rig.tap("dad1");
     untilAsked("hintO", "wq_Dqueen1");

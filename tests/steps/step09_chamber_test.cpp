@@ -10,19 +10,19 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-TEST(SavedPotionTest, OnlyTheThreePotionsAreTakenFromTheRecord) {
+TEST(Step9SavedPotionTest, OnlyTheThreePotionsAreTakenFromTheRecord) {
     const std::pair<const char*, const char*> cases[] = {
         {"potion1", "potion1"}, {"potion2", "potion2"}, {"potion3", "potion3"}, {"", "potion1"},
         {"default", "potion1"}, {"potion4", "potion1"}, {"Potion2", "potion1"}};
     for (const auto& [recorded, shown] : cases) {
         GameData record;
         record.Selected_Potion = recorded;
-        EXPECT_EQ(savedPotion(record), shown) << recorded;
+        EXPECT_EQ(potionForStep9(record), shown) << recorded;
     }
 }
 
 // The record is read on entering the step, before its card; a replay keeps what was read.
-TEST(SavedPotionTest, EnteringTheStepReadsThePotionAndAReplayKeepsIt) {
+TEST(Step9SavedPotionTest, EnteringTheStepReadsThePotionAndAReplayKeepsIt) {
     Step9 step;
     SceneRig rig;
     EXPECT_EQ(rig.gameData().Selected_Potion, "potion1");  // a fresh record
@@ -41,14 +41,14 @@ TEST(SavedPotionTest, EnteringTheStepReadsThePotionAndAReplayKeepsIt) {
     EXPECT_EQ(step.selectedPotion, "potion3");
 }
 
-class ChamberTest : public testing::Test {
+class Step9ChamberTest : public testing::Test {
 protected:
-    explicit ChamberTest(std::string potion = "potion1") {
+    explicit Step9ChamberTest(std::string potion = "potion1") {
         step.currentLevel = 2;
         step.selectedPotion = std::move(potion);
         rig.start(step, planOfStep9(step));
     }
-    ~ChamberTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+    ~Step9ChamberTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 
     Clip& clip(std::string_view path) { return rig.scene().clip(path); }
     std::string asked() {
@@ -92,7 +92,7 @@ protected:
 };
 
 // The hand comes at the end of the first knocks; before it a press on the door does nothing.
-TEST_F(ChamberTest, TheDoorOpensOnlyOnceTheHandPointsAtIt) {
+TEST_F(Step9ChamberTest, TheDoorOpensOnlyOnceTheHandPointsAtIt) {
     stage.runFrames(20);
     rig.tap("door");
     EXPECT_EQ(clip("door").frame(), 1);
@@ -107,12 +107,12 @@ TEST_F(ChamberTest, TheDoorOpensOnlyOnceTheHandPointsAtIt) {
     EXPECT_EQ(clip("hand1").frame(), 1);
 }
 
-class ChamberPotionTest : public ChamberTest, public testing::WithParamInterface<const char*> {
+class Step9ChamberPotionTest : public Step9ChamberTest, public testing::WithParamInterface<const char*> {
 protected:
-    ChamberPotionTest() : ChamberTest(GetParam()) {}
+    Step9ChamberPotionTest() : Step9ChamberTest(GetParam()) {}
 };
 
-TEST_P(ChamberPotionTest, TheBottleHoldsThePotionBrewedInStep8) {
+TEST_P(Step9ChamberPotionTest, TheBottleHoldsThePotionBrewedInStep8) {
     untilShesDrinking();
     Node* liquid = clip("queen2").find("liquid");
     ASSERT_NE(liquid, nullptr);
@@ -120,10 +120,10 @@ TEST_P(ChamberPotionTest, TheBottleHoldsThePotionBrewedInStep8) {
     EXPECT_EQ(liquid->puppet()->wearing("potion"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPotion, ChamberPotionTest, testing::Values("potion1", "potion2", "potion3"));
+INSTANTIATE_TEST_SUITE_P(Step9EachPotion, Step9ChamberPotionTest, testing::Values("potion1", "potion2", "potion3"));
 
 // A brush put down beside her flies back to its place, and she turns tense; it can be taken again.
-TEST_F(ChamberTest, AMissedBrushFliesBackAndTheQueenTurnsTense) {
+TEST_F(Step9ChamberTest, AMissedBrushFliesBackAndTheQueenTurnsTense) {
     untilTheBrush();
     ASSERT_TRUE(clip("queen1").shows("normal"));
     rig.tap("brush");
@@ -141,7 +141,7 @@ TEST_F(ChamberTest, AMissedBrushFliesBackAndTheQueenTurnsTense) {
 
 // The mirror answers twice; the second answer, the rage and the huntsman follow; the box that misses flies
 // back without the hand; once he has it nothing more is pressed, and the step ends after her laugh.
-TEST_F(ChamberTest, FromTheMirrorsAnswersToTheEnd) {
+TEST_F(Step9ChamberTest, FromTheMirrorsAnswersToTheEnd) {
     untilTheBrush();
     rig.tap("brush");
     rig.tap("queen1");
