@@ -2,7 +2,7 @@
 
 # SDL writes its dialogs in a font of xfonts-base, and shows none without it.
 game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libopenal-dev libsndfile1-dev libfmt-dev
-    libzstd-dev nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev fonts-quicksand
+    libzstd-dev libx11-dev nlohmann-json3-dev librsvg2-dev libcairo2-dev libpugixml-dev fonts-quicksand
     libgl1 libgles2 libegl1 libgl1-mesa-dri xfonts-base)
 test_packages=(libgtest-dev libgmock-dev libegl-mesa0)
 window_packages=(xvfb xauth xdotool x11-apps openbox)
@@ -39,7 +39,7 @@ list_missing() {
     for name in c++ cmake ninja pkg-config; do
         command -v "$name" >/dev/null || missing+=("the program $name")
     done
-    for name in sdl2 openal sndfile fmt libzstd nlohmann_json librsvg-2.0 cairo pugixml "$@"; do
+    for name in sdl2 x11 openal sndfile fmt libzstd nlohmann_json librsvg-2.0 cairo pugixml "$@"; do
         pkg-config --exists "$name" 2>/dev/null || missing+=("the library $name, with its headers")
     done
     [ -n "$(fc-list Quicksand 2>/dev/null)" ] || missing+=("the font Quicksand")

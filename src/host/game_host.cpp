@@ -194,4 +194,13 @@ void GameHost::updateHud() {
     updateSharedObject();
 }
 
+void GameHost::updateSharedObject() {
+    record_.updateSharedObject(gameData_);
+    // A record that could not be read at the start has been read now: the child sees all that it has won.
+    if (const auto whole = record_.takeRecordReadLate(gameData_)) {
+        gameData_ = *whole;
+        hud_.setCounts(gameData_);
+    }
+}
+
 }  // namespace nolie

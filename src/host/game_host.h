@@ -53,7 +53,7 @@ public:
     void clearGraphics1() override;
     void showHud() override;
     void updateHud() override;
-    void updateSharedObject() override { record_.updateSharedObject(gameData_); }
+    void updateSharedObject() override;
     void showLevelup() override;
     void announceScene(std::string_view scene) override;
 
@@ -78,7 +78,19 @@ private:
     void onDamagedPicture(const AssetError& error);
     bool screenIs(ScreenState state) const { return loadedObject_ && loadedObject_->GameStateG == state; }
 
+    /// Runs what the host is asked from outside the stage's own handlers, where a picture that cannot be read
+    /// leads back to the map as it does within them.
+    template <class Work>
+    void backToMapIfDamaged(Work work) {
+        try {
+            work();
+        } catch (const AssetError& error) {
+            onDamagedPicture(error);
+        }
+    }
+
     // game_host_pause.cpp: the back key, activation, pausing and quitting
+    void backPressed();
     void callPause();
     void callUnPause();
     void removePauseScreen();
@@ -88,6 +100,8 @@ private:
     // game_host_reward.cpp: the reward screen and where it leads
     void onMenuClicked();
     void afterCoinsAdded(Levelup::Exit exit);
+    /// The prize of the reward screen now won, in the totals and in the record.
+    void givePrize();
     void replayStep(bool afterFinale);
     void goOn();
 

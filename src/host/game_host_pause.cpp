@@ -6,6 +6,10 @@
 namespace nolie {
 
 void GameHost::onBackPressed() {
+    backToMapIfDamaged([this] { backPressed(); });
+}
+
+void GameHost::backPressed() {
     if (preloader_) return showModalExitQuestionDialog();
     if (levelup_ || !loadedObject_) return;
 
@@ -31,7 +35,7 @@ void GameHost::handleActive() {
 
 void GameHost::handleDeactive() {
     templateActive_ = false;
-    callPause();
+    backToMapIfDamaged([this] { callPause(); });
     if (screenIs(ScreenState::climax)) loadedObject_->pauseMovie();
     sound_.deactivate();
 }

@@ -9,7 +9,15 @@ void GameHost::showLevelup() {
     callUnPause();
     if (!levelup_) {
         if (observer_) observer_->rewardShown(levelupDone);
-        levelup_ = std::make_unique<Levelup>(*this, [this](Levelup::Exit exit) { afterCoinsAdded(exit); });
+        try {
+            levelup_ =
+                std::make_unique<Levelup>(*this, [this](Levelup::Exit exit) { afterCoinsAdded(exit); });
+        } catch (const AssetError&) {
+            // The prize is won, whether or not the screen that gives it can be shown.
+            givePrize();
+            climaxDone = false;
+            throw;
+        }
         if (currentLevel_Template_ == kStepCount) sound_.playMusic(MUSIC_STEP10B);
     }
     showHud();
@@ -25,9 +33,13 @@ void GameHost::onMenuClicked() {
     playEffects("click");
 }
 
-void GameHost::afterCoinsAdded(Levelup::Exit exit) {
+void GameHost::givePrize() {
     Prize::ofStep(currentLevel_Template_).addTo(gameData_);
     updateHud();
+}
+
+void GameHost::afterCoinsAdded(Levelup::Exit exit) {
+    givePrize();
     dismiss(stage_, levelup_);
 
     const bool afterFinale = std::exchange(climaxDone, false);

@@ -62,7 +62,9 @@ void Levelup::showButtons(bool shown) {
     }
 }
 
-void Levelup::levelUpCalled() {
+void Levelup::levelUpCalled() { joyWaits_ = true; }
+
+void Levelup::rejoice() {
     const Joy joy = host_.stage().random().pick(kJoys);
     upNolie().show(joy.label);
     upNolie().clip("h1").playFrom(2);
@@ -86,6 +88,10 @@ void Levelup::levelUpAnimDone() {
 
 void Levelup::onFrame() {
     GameSound& sound = host_.sound();
+    if (joyWaits_ && !sound.sounding(SOUND_LEVELCOMPLETE)) {
+        joyWaits_ = false;
+        rejoice();
+    }
     if (!upNolie().shows("clap")) {
         sound.stopSound(SOUND_CLAP_LEVELUP);
         sound.stopSound(SOUND_CLAP);

@@ -27,6 +27,7 @@ private:
     void scriptNolie();
     void showButtons(bool shown);
     void levelUpCalled();
+    void rejoice();
     void throwDiamonds();
     void levelUpAnimDone();
     void onFrame();
@@ -44,6 +45,8 @@ private:
     std::optional<Diamonds> diamonds_;
     std::optional<Exit> exit_;
     bool hintWanted_ = true;
+    /// She waits for the jingle's end, so that her cheer is heard on its own.
+    bool joyWaits_ = false;
     int framesUntilHint_ = 0;
 };
 

@@ -88,37 +88,103 @@ std::string shown(const Json& value) {
     return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
+Json toJson(const GameData& data) {
+    Json record;
+    forEachStored(data,
+                  [&](const std::string& key, const auto& field, const auto&...) { record[key] = field; });
+    return record;
+}
+
+/// Takes each stored key of the record into `data`, or logs why it cannot.
+void takeAll(const Json& record, GameData& data) {
+    forEachStored(data, [&](const std::string& key, auto& field, const auto&... choices) {
+        const Json fallback = field;
+        if (!record.contains(key)) {
+            logLine(fmt::format("the saved game has no {}, so it is {}", key, shown(fallback)));
+        } else if (!take(record[key], field, choices...)) {
+            logLine(fmt::format("the saved game's {} cannot be {}, so it is {}", key, shown(record[key]),
+                                shown(fallback)));
+        }
+    });
+}
+
+/// What was stored, with what the game has won since it began from `begun`: the totals that it has added
+/// to, and whatever else it has changed.
+GameData withGains(const GameData& stored, const GameData& begun, const GameData& now) {
+    const Json before = toJson(begun), after = toJson(now);
+    Json whole = toJson(stored);
+    for (const auto& [key, value] : after.items()) {
+        if (value == before.at(key)) continue;
+        if (value.is_number_integer()) {
+            const auto sum = whole.at(key).get<std::int64_t>() + value.get<std::int64_t>() -
+                             before.at(key).get<std::int64_t>();
+            whole[key] = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max());
+        } else {
+            whole[key] = value;
+        }
+    }
+    GameData data = now;  // and so the fields of this run only
+    takeAll(whole, data);
+    return data;
+}
+
 }  // namespace
 
 GameData SaveRecord::initSharedObject() {
     GameData data;
     try {
-        const auto text = store_.read(kRecordName);
-        if (!text) return data;
-        const Json record = Json::parse(*text, nullptr, false);
-        if (!record.is_object()) throw StoreError("it is damaged");
-        forEachStored(data, [&](const std::string& key, auto& field, const auto&... choices) {
-            const Json fallback = field;
-            if (!record.contains(key)) {
-                logLine(fmt::format("the saved game has no {}, so it is {}", key, shown(fallback)));
-            } else if (!take(record[key], field, choices...)) {
-                logLine(fmt::format("the saved game's {} cannot be {}, so it is {}", key, shown(record[key]),
-                                    shown(fallback)));
-            }
-        });
-        stored_ = *text;
+        read(data);
     } catch (const StoreError& error) {
-        logLine(fmt::format("cannot read the saved game, so a new one begins: {}", error.what()));
-        mustSetAside_ = true;
+        logLine(fmt::format("cannot read the saved game now, so it is left as it is until it can be: {}",
+                            error.what()));
+        unread_ = true;
     }
+    begun_ = data;
     return data;
 }
 
+SaveRecord::Found SaveRecord::read(GameData& data) {
+    const auto damaged = [this](std::string_view why) {
+        logLine(fmt::format("cannot read the saved game, so a new one begins: {}", why));
+        mustSetAside_ = true;
+        return Found::damaged;
+    };
+    std::optional<std::string> text;
+    try {
+        text = store_.read(kRecordName);
+    } catch (const DamagedRecord& error) {
+        return damaged(error.what());
+    }
+    if (!text) return Found::nothing;
+    const Json record = Json::parse(*text, nullptr, false);
+    if (!record.is_object()) return damaged("it is damaged");
+    takeAll(record, data);
+    stored_ = *text;
+    return Found::record;
+}
+
+bool SaveRecord::readAgain() {
+    GameData stored;
+    try {
+        if (read(stored) == Found::record) {
+            logLine("the saved game can be read again, and what this game has won is added to it");
+            readLate_ = stored;
+        }
+    } catch (const StoreError&) {
+        return false;  // as was said when the game began
+    }
+    unread_ = false;
+    return true;
+}
+
+std::optional<GameData> SaveRecord::takeRecordReadLate(const GameData& data) {
+    if (!readLate_) return std::nullopt;
+    return withGains(*std::exchange(readLate_, std::nullopt), begun_, data);
+}
+
 void SaveRecord::updateSharedObject(const GameData& data) {
-    Json record;
-    forEachStored(data,
-                  [&](const std::string& key, const auto& field, const auto&...) { record[key] = field; });
-    const std::string text = record.dump(2) + "\n";
+    if (unread_ && !readAgain()) return;
+    const std::string text = toJson(readLate_ ? withGains(*readLate_, begun_, data) : data).dump(2) + "\n";
     if (text == stored_) return;
 
     stored_.clear();  // after a failure, the store may hold either record
@@ -127,8 +193,10 @@ void SaveRecord::updateSharedObject(const GameData& data) {
         mustSetAside_ = false;
         store_.write(kRecordName, text);
         stored_ = text;
+        failing_ = false;
     } catch (const StoreError& error) {
-        logLine(fmt::format("cannot save the game: {}", error.what()));
+        // A folder that cannot be written fails every save alike.
+        if (!std::exchange(failing_, true)) logLine(fmt::format("cannot save the game: {}", error.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "sound/cues.h"
 
@@ -13,6 +14,24 @@ namespace {
 constexpr const char* lengthsText =
 #include "recording_lengths.inc"
     ;
+
+// assets/audio/script.txt: "name | speaker | frames | words" lines.
+constexpr const char* scriptText =
+#include "spoken_lines.inc"
+    ;
+
+std::unordered_set<std::string> readSpokenLines() {
+    std::unordered_set<std::string> names;
+    std::istringstream lines(scriptText);
+    for (std::string line; std::getline(lines, line);) {
+        const auto bar = line.find('|');
+        if (line.empty() || line.starts_with('#') || bar == std::string::npos) continue;
+        std::string name = line.substr(0, bar);
+        name.erase(name.find_last_not_of(' ') + 1);
+        names.insert(name);
+    }
+    return names;
+}
 
 std::unordered_map<EffectId, CueLength> readLengths() {
     std::unordered_map<std::string, CueLength> byRecording;
@@ -31,12 +50,18 @@ std::unordered_map<EffectId, CueLength> readLengths() {
     for (const auto& slot : effectSlots()) {
         const auto found = byRecording.find(std::string(slot.recording));
         if (found == byRecording.end()) continue;
-        bySlot[slot.id] = {found->second.frames, found->second.isVoice, slot.repeat == Repeat::loop};
+        bySlot[slot.id] = {found->second.frames, found->second.isVoice, slot.repeat == Repeat::loop,
+                           isSpokenLine(slot.recording)};
     }
     return bySlot;
 }
 
 }  // namespace
+
+bool isSpokenLine(std::string_view recording) {
+    static const auto spoken = readSpokenLines();
+    return spoken.contains(std::string(recording));
+}
 
 std::optional<CueLength> cueLength(std::string_view cue) {
     static const auto lengths = readLengths();

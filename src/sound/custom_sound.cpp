@@ -8,6 +8,7 @@ CustomSound::CustomSound(Mixer& mixer, std::string file, double gain, Repeat rep
 void CustomSound::playSound(Percent volume) {
     if (isLooping_ && channel_) return;
     stopSound();
+    volume_ = volume;
     channel_ = mixer_.play({.file = file_, .volume = withGain(volume), .loops = isLooping_});
 }
 
@@ -17,7 +18,15 @@ void CustomSound::stopSound() {
 }
 
 void CustomSound::setVolume(Percent volume) {
-    if (channel_) mixer_.setVolume(*channel_, withGain(volume));
+    if (!channel_) return;
+    volume_ = volume;
+    mixer_.setVolume(*channel_, withGain(volume));
+}
+
+void CustomSound::setShare(double share) {
+    if (share == share_) return;
+    share_ = share;
+    if (channel_) mixer_.setVolume(*channel_, withGain(volume_));
 }
 
 }  // namespace nolie

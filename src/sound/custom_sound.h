@@ -22,18 +22,26 @@ public:
 
     /// Re-levels the channel. Without one the volume is not remembered.
     void setVolume(Percent volume);
+    /// A further factor, from 0 to 1, under whatever volume the rules give: the music makes room for words.
+    void setShare(double share);
 
     /// True from a start until `stopSound`, also when a one-shot has played to its end.
     bool hasChannel() const { return channel_.has_value(); }
+    /// A one-shot that has not yet played to its end.
+    bool sounding() const { return channel_ && mixer_.position(*channel_); }
 
 private:
-    double withGain(Percent volume) const { return static_cast<int>(volume) * customVolumeMax_ / 100; }
+    double withGain(Percent volume) const {
+        return static_cast<int>(volume) * customVolumeMax_ / 100 * share_;
+    }
 
     Mixer& mixer_;
     std::string file_;
     double customVolumeMax_;
     bool isLooping_;
     std::optional<Mixer::Channel> channel_;
+    Percent volume_{100};  ///< of the channel, while there is one
+    double share_ = 1;
 };
 
 }  // namespace nolie

@@ -1,5 +1,9 @@
 #include "sound/game_sound.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "sound/cue_length.h"
 #include "sound/cues.h"
 #include "sound/music_choice.h"
 
@@ -14,12 +18,49 @@ constexpr Percent normal{100};
 
 constexpr int titleDuckFrames = 60;
 
+/// The share of their volume that the music and the other sounds keep under words (-8 dB), and how far
+/// it moves in a frame: at once, nearly, so that a short line has its room from its first syllable.
+constexpr double underWords = 0.4;
+constexpr double shareStep = 0.3;
+/// A one-shot as short as this answers a touch, and is heard at once even over words.
+constexpr int quickSoundFrames = 10;
+
 }  // namespace
 
 GameSound::GameSound(Mixer& mixer) : mixer_(mixer), registry_(mixer), finale_(mixer) {}
 
 void GameSound::onFrame() {
     if (titleDuckFramesLeft_ > 0 && --titleDuckFramesLeft_ == 0) endDuck(MUSIC_WELCOME);
+    if (wordsFramesLeft_ > 0 && --wordsFramesLeft_ == 0) {
+        for (const EffectId waiting : std::exchange(waitingForWords_, {})) registry_.playSound(waiting);
+    }
+    stepMusicShare();
+}
+
+void GameSound::stepMusicShare() {
+    const double target = wordsFramesLeft_ > 0 ? underWords : 1.0;
+    if (musicShare_ == target) return;
+    musicShare_ = musicShare_ < target ? std::min(target, musicShare_ + shareStep)
+                                       : std::max(target, musicShare_ - shareStep);
+    registry_.setShareUnderWords(musicShare_);
+}
+
+bool GameSound::waitsForWords(const Cue& cue, std::string_view name) {
+    const auto length = cueLength(name);
+    if (!length) return false;
+    if (length->isSpeech) {
+        wordsFramesLeft_ = std::max(wordsFramesLeft_, length->frames);
+        return false;
+    }
+    if (wordsFramesLeft_ == 0 || length->loops || length->frames <= quickSoundFrames) return false;
+    if (std::ranges::count(waitingForWords_, cue.slot) == 0) waitingForWords_.push_back(cue.slot);
+    return true;
+}
+
+void GameSound::stopAllSoundEffects() {
+    registry_.stopAllSoundEffects();
+    waitingForWords_.clear();
+    wordsFramesLeft_ = 0;
 }
 
 void GameSound::changeScreen(std::string_view requiredScreen) {
@@ -71,7 +112,7 @@ void GameSound::deactivate() {
 }
 
 void GameSound::stopAll() {
-    registry_.stopAllSoundEffects();
+    stopAllSoundEffects();
     registry_.stopAllMusics();
     finale_.stop();
 }
@@ -80,17 +121,24 @@ void GameSound::playEffects(std::string_view cue) {
     const Cue* entry = findCue(cue);
     if (!entry) return;
     switch (entry->action) {
-        case CueAction::play: registry_.playSound(entry->slot); break;
-        case CueAction::stop: registry_.stopSound(entry->slot); break;
+        case CueAction::play:
+            if (!waitsForWords(*entry, cue)) registry_.playSound(entry->slot);
+            break;
+        case CueAction::stop:
+            std::erase(waitingForWords_, entry->slot);
+            registry_.stopSound(entry->slot);
+            break;
         case CueAction::playClick:
             if (!soundOff_) registry_.playSound(entry->slot);
             break;
         case CueAction::playTitle:
+            waitsForWords(*entry, cue);
             registry_.playSound(entry->slot);
             titleDuckFramesLeft_ = titleDuckFrames;
             setTrackLevel(MUSIC_WELCOME, ducked);
             break;
         case CueAction::playLullaby:
+            waitsForWords(*entry, cue);
             registry_.playSound(entry->slot);
             lullabyDuck_ = true;
             setTrackLevel(MUSIC_STEP3A, ducked);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sound/finale_stream.h"
 #include "sound/music_choice.h"
@@ -9,9 +10,14 @@
 
 namespace nolie {
 
+struct Cue;
+
 /// All the game's sound: cues, the choice of music, the volume rule, the ducks and the finale's stream.
 /// The host owns one, tells it what happens, and keeps no sound state of its own. Nothing is audible
 /// while the game is paused or in the background, whatever is called.
+///
+/// Words come first: while a spoken line sounds the music dips under it, and a laugh, a door or a jingle
+/// that would start inside it waits for its end. Short sounds that answer a touch do not wait.
 ///
 /// For lip-sync, see `cueLength` (cue_length.h) and `isStopCue` (cues.h).
 class GameSound {
@@ -46,13 +52,17 @@ public:
     /// From `clearGraphics`: stops the effects, the music and the finale's stream.
     void stopAll();
     /// From `clearGraphics1` and the reward screen: the music plays on.
-    void stopAllSoundEffects() { registry_.stopAllSoundEffects(); }
+    void stopAllSoundEffects();
+    /// A spoken line sounds now, or a sound that waits for the words' end.
+    bool wordsSound() const { return wordsFramesLeft_ > 0; }
 
     // --- Slots that the host names itself: SOUND_PRELOADER, the reward screen's, MUSIC_STEP10B ---
 
     /// With the effects switched off these are silent, so the caller need not check.
     void playSound(EffectId id) { registry_.playSound(id); }
     void stopSound(EffectId id) { registry_.stopSound(id); }
+    /// A one-shot of that slot is still on its way.
+    bool sounding(EffectId id) { return registry_.sounding(id); }
     void playMusic(MusicId id) { registry_.playMusic(id); }
 
     // --- What screens ask for ---
@@ -88,6 +98,9 @@ private:
     void applyVolumeRule();
     void setTrackLevel(MusicId track, Percent level);
     void endDuck(MusicId track);
+    /// Whether the cue is kept for the end of the words, and the words noted when it is a line.
+    bool waitsForWords(const Cue& cue, std::string_view name);
+    void stepMusicShare();
 
     Mixer& mixer_;
     SoundController registry_;
@@ -102,6 +115,9 @@ private:
     bool firstTimeTitle_ = true;
     int titleDuckFramesLeft_ = 0;
     bool lullabyDuck_ = false;
+    int wordsFramesLeft_ = 0;
+    std::vector<EffectId> waitingForWords_;
+    double musicShare_ = 1;
 };
 
 }  // namespace nolie

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "sound/cue_length.h"
+
 namespace nolie {
 namespace {
 
@@ -41,6 +43,11 @@ void SoundController::stopSound(EffectId id) {
     if (CustomSound* sound = find(sounds_, id)) sound->stopSound();
 }
 
+bool SoundController::sounding(EffectId id) {
+    const CustomSound* sound = find(sounds_, id);
+    return sound && sound->sounding();
+}
+
 void SoundController::stopAllSoundEffects() {
     for (auto& [id, sound] : sounds_) sound.stopSound();
 }
@@ -71,6 +78,14 @@ void SoundController::setMusicVolume(Percent volume) {
 void SoundController::setSoundVolume(Percent volume) {
     soundVolume_ = std::max(volume, Percent{0});
     for (auto& [id, sound] : sounds_) sound.setVolume(soundVolume_);
+}
+
+void SoundController::setShareUnderWords(double share) {
+    for (auto& [id, track] : musics_) track.setShare(share);
+    for (const SoundSlot<EffectId>& slot : effectSlots()) {
+        CustomSound* sound = isSpokenLine(slot.recording) ? nullptr : find(sounds_, slot.id);
+        if (sound) sound->setShare(share);
+    }
 }
 
 void SoundController::setTrackVolume(MusicId id, Percent volume) {

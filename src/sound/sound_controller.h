@@ -17,6 +17,7 @@ public:
 
     void playSound(EffectId id);
     void stopSound(EffectId id);
+    bool sounding(EffectId id);
     void stopCurrentSound() { stopSound(currentSoundIndex_); }
     void stopAllSoundEffects();
 
@@ -31,6 +32,9 @@ public:
 
     /// Sets one sounding track's own level, until the next `setMusicVolume`.
     void setTrackVolume(MusicId id, Percent volume);
+    /// Every track, and every sound that is not a spoken line, plays at that share of its volume, from 0
+    /// to 1: what plays under words makes room for them.
+    void setShareUnderWords(double share);
 
 private:
     std::unordered_map<EffectId, CustomSound> sounds_;

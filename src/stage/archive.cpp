@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/plain_file.h"
+
 namespace nolie {
 namespace {
 
@@ -20,13 +22,13 @@ AssetError damaged(const std::filesystem::path& file) { return AssetError(file.s
 }  // namespace
 
 Bytes readPacked(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto stored = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in) throw AssetError(file.string() + " is missing");
-    if (stored > kLargestFile) throw damaged(file);
-    std::string packed(stored, '\0');
-    in.read(packed.data(), static_cast<std::streamsize>(stored));
+    const PlainFile in(file);
+    if (!in.isOpen()) throw AssetError(file.string() + " " + in.problem());
+    if (in.size() > kLargestFile) throw damaged(file);
+    std::string packed(in.size(), '\0');
+    std::size_t got = 0;
+    if (!in.read(packed.data(), packed.size(), got)) throw AssetError(file.string() + " cannot be read");
+    packed.resize(got);
 
     const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
     if (size > kLargestFile) throw damaged(file);  // the error codes are huge numbers too

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "stage/archive.h"
 
 namespace nolie {
@@ -22,6 +24,8 @@ void require(bool holds, std::string_view where, std::string_view what) {
 }
 
 void checkDrawing(const Drawing& drawing, const SymbolTable& table, std::string_view where) {
+    // The first part is the whole drawing, which every pose places.
+    if (drawing.parts.empty()) throw AssetError(fmt::format("{}: the drawing has no parts", where));
     for (std::size_t index = 0; index < drawing.parts.size(); ++index) {
         const Part& part = drawing.parts[index];
         require(fits(part.parent, index, true), where, "the parent of " + part.name);
@@ -35,6 +39,16 @@ void checkDrawing(const Drawing& drawing, const SymbolTable& table, std::string_
             for (const int variant : rule.variants) {
                 require(fits(variant, drawing.slots[rule.slot].variants.size()), where, "a piece's variant");
             }
+        }
+    }
+    // A slot shows one of its variants, or what is worn on it: a part of it with a piece and no picture.
+    for (std::size_t slot = 0; slot < drawing.slots.size(); ++slot) {
+        const auto wears = [&](const Piece& piece) {
+            return piece.picture == kNone && drawing.parts[piece.part].slot == static_cast<int>(slot);
+        };
+        if (drawing.slots[slot].variants.empty() && std::ranges::none_of(drawing.pieces, wears)) {
+            throw AssetError(fmt::format("{}: the slot {} has no variants, and nothing can be worn on it",
+                                         where, drawing.slots[slot].name));
         }
     }
 }
@@ -57,6 +71,9 @@ void checkReferences(const SymbolTable& table) {
     }
     for (const Motion& motion : table.motions) {
         for (const Track& track : motion.tracks) {
+            // A track is sampled between its keys, so it needs one at least.
+            if (track.keys.empty())
+                throw AssetError(fmt::format("{}: the track of {} has no keys", motion.name, track.part));
             require(fits(track.property, Property::Show), motion.name, "the property of " + track.part);
             for (const Key& key : track.keys) {
                 require(fits(key.ease, Ease::Step), motion.name, "an ease of " + track.part);

@@ -38,19 +38,41 @@ private:
     fs::path folder_;
 };
 
+/// Into step 1's first scene.
+void startStep1(GameRig& rig) {
+    rig.host.enter("Step1");
+    rig.tap("Tutorial_Step1.btnStart");
+}
+
 TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsTheGame) {
     const struct {
         std::string what;
         std::string page;
         std::function<void(GameRig&)> reach;
+        int coinsWon = 0;
     } cases[] = {
         {"the title", "title/cover-0.page", [](GameRig& rig) { rig.host.enter("Welcome"); }},
         {"a start card", "step01/start_card-0.page", [](GameRig& rig) { rig.host.enter("Step1"); }},
-        {"a scene", "step01/bedroom-0.page",
+        {"a scene", "step01/bedroom-0.page", startStep1},
+        {"the pause screen, at the back key", "ui/overlays-0.page",
          [](GameRig& rig) {
-             rig.host.enter("Step1");
-             rig.tap("Tutorial_Step1.btnStart");
+             startStep1(rig);
+             rig.game.backKey();
          }},
+        {"the pause screen, as the game goes to the background", "ui/overlays-0.page",
+         [](GameRig& rig) {
+             startStep1(rig);
+             rig.game.deactivate();
+         }},
+        {"the reward screen, whose prize is still won", "ui/reward-0.page",
+         [](GameRig& rig) {
+             startStep1(rig);
+             // As a scene asks for it, at the end of a task.
+             Scope scene(rig.stage);
+             scene.after(0.01F, [&rig] { rig.host.showLevelup(); });
+             rig.stage.runFrames(1);
+         },
+         20},
         {"a screen's first visit, after the wait", "finale/glade-0.page",
          [](GameRig& rig) {
              rig.host.loadRequiredGame("Climax");
@@ -58,7 +80,7 @@ TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsT
          }},
         {"the map", "map/icons-0.page", [](GameRig& rig) { rig.host.enter("LevelSelection"); }},
     };
-    for (const auto& [what, page, reach] : cases) {
+    for (const auto& [what, page, reach, coinsWon] : cases) {
         const DamagedAssets assets({page});
         NotingCanvas canvas;
         GameRig rig(makeScreens(), {.assets = assets.folder(), .canvas = &canvas});
@@ -81,6 +103,7 @@ TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsT
         ASSERT_NE(rig.host.loadedObject(), nullptr) << what;
         EXPECT_EQ(rig.host.loadedObject()->GameStateG, ScreenState::selection) << what;
         EXPECT_FALSE(rig.shows("loading")) << what;
+        EXPECT_EQ(SaveRecord(rig.store).initSharedObject().Total_Coins, coinsWon) << what;
     }
 }
 

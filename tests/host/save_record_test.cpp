@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,6 +211,159 @@ TEST(SaveRecord, AFailureAtAnyStepLeavesAWholeRecordAndTheNextSaveTriesAgain) {
     record.updateSharedObject(newer);
     EXPECT_EQ(callsLeft, 5) << "nothing had changed";
     std::filesystem::remove_all(folder);
+}
+
+/// Fails to open or to read the record, as a failing disk or a permission refused may, until it is mended;
+/// and refuses new files, as a folder that cannot be written does.
+struct RefusingDisk : Disk {
+    static int fail(int error) {
+        errno = error;
+        return -1;
+    }
+    int open(const fs::path& file, int flags) override {
+        const bool opensRecord = file.extension() == ".json" && (flags & O_ACCMODE) == O_RDONLY;
+        if (opensRecord && openError != 0) return fail(openError);
+        if ((flags & O_CREAT) != 0 && refusesNewFiles) return fail(EACCES);
+        return Disk::open(file, flags);
+    }
+    long read(int file, char* into, std::size_t size) override {
+        return readError != 0 ? fail(readError) : Disk::read(file, into, size);
+    }
+    void mend() {
+        openError = readError = 0;
+        refusesNewFiles = false;
+    }
+
+    int openError = 0;
+    int readError = 0;
+    bool refusesNewFiles = false;
+};
+
+/// Step 2 played, 40 coins and a wig: what a child has won before.
+GameData earlierProgress() {
+    GameData data;
+    data.played(2) = true;
+    data.Total_Coins = 40;
+    data.Current_Wig = "wig3";
+    return data;
+}
+
+TEST(SaveRecord, ARecordThatCannotBeReadNowIsLeftAsItIsAndGainsWhatTheGameWinsOnceItCanBeRead) {
+    const struct {
+        std::string what;
+        int openError;
+        int readError;
+    } cases[] = {
+        {"an I/O error as it opens", EIO, 0},
+        {"a permission refused", EACCES, 0},
+        {"an I/O error as it reads", 0, EIO},
+    };
+    for (const auto& [what, openError, readError] : cases) {
+        SaveFolder folder;
+        SaveRecord(*std::make_unique<FileStore>(folder.path)).updateSharedObject(earlierProgress());
+        const std::string stored = textOf(folder.path / "Marvessa1.json");
+        auto disk = std::make_unique<RefusingDisk>();
+        RefusingDisk& refusing = *disk;
+        refusing.openError = openError;
+        refusing.readError = readError;
+        FileStore store(folder.path, std::move(disk));
+
+        testing::internal::CaptureStderr();
+        SaveRecord saves(store);
+        GameData data = saves.initSharedObject();
+        EXPECT_TRUE(data == GameData{}) << what;
+        data.played(1) = true;
+        Prize::ofStep(1).addTo(data);
+        saves.updateSharedObject(data);
+        data.showAutoPan = false;
+        saves.updateSharedObject(data);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << what << ": " << log;
+        EXPECT_THAT(log, testing::HasSubstr("cannot read the saved game now")) << what;
+        EXPECT_EQ(textOf(folder.path / "Marvessa1.json"), stored) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1) << what;
+
+        EXPECT_FALSE(saves.takeRecordReadLate(data)) << what;
+
+        refusing.mend();
+        saves.updateSharedObject(data);
+        GameData expected = earlierProgress();
+        expected.played(1) = true;
+        expected.showAutoPan = false;
+        Prize::ofStep(1).addTo(expected);
+        EXPECT_TRUE(SaveRecord(store).initSharedObject() == expected) << what;
+
+        // The game goes on with all of it, and each prize is counted once.
+        data = saves.takeRecordReadLate(data).value_or(GameData{});
+        EXPECT_TRUE(data == expected) << what;
+        EXPECT_FALSE(saves.takeRecordReadLate(data)) << what;
+        Prize::ofStep(1).addTo(data);
+        saves.updateSharedObject(data);
+        EXPECT_TRUE(SaveRecord(store).initSharedObject() == data) << what;
+    }
+}
+
+TEST(SaveRecord, ASaveThatTheMachineRefusesFailsWithOneLineAndTheGamePlaysOnAndSavesOnceItCan) {
+    const struct {
+        std::string what;
+        std::function<void(RefusingDisk&)> refuse;
+        std::function<void(RefusingDisk&)> mend;
+    } cases[] = {
+        {"a folder that cannot be written", [](RefusingDisk& disk) { disk.refusesNewFiles = true; },
+         [](RefusingDisk& disk) { disk.mend(); }},
+        {"a file size limit",
+         [](RefusingDisk&) {
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 100;  // smaller than a record
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [](RefusingDisk&) {
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = limit.rlim_max;
+             setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    for (const auto& [what, refuse, mend] : cases) {
+        SaveFolder folder;
+        SaveRecord(*std::make_unique<FileStore>(folder.path)).updateSharedObject(earlierProgress());
+        const std::string stored = textOf(folder.path / "Marvessa1.json");
+        const fs::path log = folder.path / "log";
+
+        // A game of its own, so that a signal or a limit cannot reach the tests.
+        const pid_t game = fork();
+        if (game == 0) {
+            if (!std::freopen(log.c_str(), "w", stderr)) _exit(2);
+            auto disk = std::make_unique<RefusingDisk>();
+            RefusingDisk& refusing = *disk;
+            FileStore store(folder.path, std::move(disk));
+            SaveRecord saves(store);
+            GameData data = saves.initSharedObject();
+            refuse(refusing);
+            for (int save = 0; save < 3; ++save) {
+                Prize::ofStep(1).addTo(data);
+                saves.updateSharedObject(data);
+            }
+            if (textOf(folder.path / "Marvessa1.json") != stored) _exit(3);
+            mend(refusing);
+            saves.updateSharedObject(data);
+            std::fflush(stderr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << what << ": the game was ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << what;
+        const std::string logged = textOf(log);
+        EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << what << ": " << logged;
+        EXPECT_THAT(logged, testing::HasSubstr("cannot save the game")) << what;
+        GameData expected = earlierProgress();
+        expected.Total_Coins += 60;
+        expected.Total_Diamonds += 30;
+        EXPECT_TRUE(SaveRecord(*std::make_unique<FileStore>(folder.path)).initSharedObject() == expected)
+            << what;
+    }
 }
 
 /// A whole record, as the game writes it, with step 2 played and one key changed, or left out if null.

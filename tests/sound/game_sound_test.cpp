@@ -94,6 +94,33 @@ TEST_F(GameSoundTest, TheTitleDucksItsMusicForSixtyFramesOncePerRun) {
     EXPECT_EQ(volume(), 0.8);
 }
 
+// Words come first: the music dips under a line, and a knock that would start inside it waits for its end;
+// a sob that sounds already dips with the music.
+TEST_F(GameSoundTest, TheMusicMakesRoomForWordsAndALongerSoundWaitsForTheirEnd) {
+    recordSteady("effects/knock.ogg", 3);
+    show("Step5", "game");
+    EXPECT_EQ(volume(), 1);
+    sound_.playEffects("whoAreYou");  // 41 frames
+    runFrames(5);
+    EXPECT_EQ(volume(), 0.4);
+    sound_.playEffects("knock");
+    EXPECT_EQ(volume(), 0.4) << "not inside the line";
+    runFrames(36);
+    EXPECT_GE(volume(), 2) << "the knock, once the line is over";
+    runFrames(5);
+    EXPECT_EQ(volume(), 3) << "and the music back as it was";
+
+    sound_.stopAllSoundEffects();
+    sound_.playEffects("sob");
+    EXPECT_EQ(volume(), 3);
+    sound_.playEffects("whoAreYou");
+    runFrames(5);
+    EXPECT_EQ(volume(), 1.2) << "the sob and the music under the words";
+    sound_.stopAllSoundEffects();
+    runFrames(5);
+    EXPECT_EQ(volume(), 1) << "a scene's end ends the words";
+}
+
 TEST_F(GameSoundTest, NoDuckOrRhymeReachesTheNextScreen) {
     show("Welcome", "welcome");
     show("LevelSelection", "selection");

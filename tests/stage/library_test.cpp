@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 
 #include "stage/archive.h"
@@ -61,7 +63,9 @@ TEST(Library, ATableWhoseNumbersPointAtNothingIsDamaged) {
          [](SymbolTable& t) { t.motions[0].tracks[0].property = static_cast<Property>(200); }},
         {"an ease", [](SymbolTable& t) { t.motions[0].tracks[0].keys[0].ease = static_cast<Ease>(77); }},
     };
-    const auto folder = std::filesystem::path(testing::TempDir()) / "nolie-damaged-table";
+    // A folder of this run's own, so that two test runs on one machine do not write into each other's.
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("nolie-damaged-table-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     for (const auto& [what, damage] : cases) {
         SymbolTable table = game;
@@ -77,6 +81,52 @@ TEST(Library, ATableWhoseNumbersPointAtNothingIsDamaged) {
     SymbolTable whole = game;
     saveArchive(folder / Library::kTableFile, whole);
     EXPECT_NO_THROW(Library(folder, nullptr));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Library, AnEmptyTrackSlotOrDrawingIsRefusedWithOneLineThatNamesIt) {
+    const SymbolTable game =
+        loadArchive<SymbolTable>(std::filesystem::path(NOLIE_ASSETS) / Library::kTableFile);
+    const auto drawingWhere = [](SymbolTable& t, const std::function<bool(const Drawing&)>& has) -> Symbol& {
+        return *std::ranges::find_if(t.symbols, [&](const Symbol& symbol) {
+            const auto* drawing = std::get_if<Drawing>(&symbol.body);
+            return drawing && has(*drawing);
+        });
+    };
+    // Each forges the table and names what it forged.
+    const std::pair<std::string, std::function<std::string(SymbolTable&)>> cases[] = {
+        {"a track with no keys",
+         [](SymbolTable& t) {
+             t.motions[0].tracks[0].keys.clear();
+             return t.motions[0].name + ": the track of " + t.motions[0].tracks[0].part;
+         }},
+        {"a slot with no variants, on which nothing can be worn",
+         [&](SymbolTable& t) {
+             Symbol& symbol = drawingWhere(t, [](const Drawing& d) { return !d.slots.empty(); });
+             std::get<Drawing>(symbol.body).slots.push_back({"forged", {}});
+             return symbol.name + ": the slot forged";
+         }},
+        {"a drawing with no parts",
+         [&](SymbolTable& t) {
+             Symbol& symbol = drawingWhere(t, [](const Drawing&) { return true; });
+             std::get<Drawing>(symbol.body) = {};
+             return symbol.name + ": the drawing has no parts";
+         }},
+    };
+    const auto folder = std::filesystem::path(testing::TempDir()) / "nolie-empty-table";
+    std::filesystem::create_directories(folder);
+    for (const auto& [what, forge] : cases) {
+        SymbolTable table = game;
+        const std::string named = forge(table);
+        saveArchive(folder / Library::kTableFile, table);
+        try {
+            Library library(folder, nullptr);
+            ADD_FAILURE() << what << " was trusted";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("symbols.bin is damaged: " + named)) << what;
+            EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos) << what;
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 

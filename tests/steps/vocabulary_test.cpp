@@ -599,9 +599,11 @@ public:
     using SharedKeyScene::busy;
     using SharedKeyScene::clip;
     using SharedKeyScene::dragObject;
+    using SharedKeyScene::expect;
     using SharedKeyScene::request;
     using SharedKeyScene::Source;
     using SharedKeyScene::staysOnPointer;
+    using SharedKeyScene::wants;
 
     Current currentNolie = &clip("nolie2");
     Current currentDad = &clip("vudaz");
@@ -634,6 +636,17 @@ TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     EXPECT_TRUE(scene->clip("bubbleH").shows("canAct"));
     EXPECT_FALSE(scene->clip("bubbleW").shows("canAct"));
     EXPECT_FALSE(scene->asks("fr_tapOnVudaz").holds());
+}
+
+TEST_F(SharedKey, AnExpectedKeyIsTheScenesWithoutABubble) {
+    scene->request("fr_tapOnVudaz");
+    rig.stage().runFrames(8);
+    scene->expect("fr_floor");
+    rig.stage().runFrames(8);
+    EXPECT_TRUE(scene->wants("fr_floor").holds());
+    EXPECT_FALSE(scene->asks("fr_floor").holds());
+    EXPECT_EQ(scene->clip("bubbleH").frame(), 1);
+    EXPECT_EQ(scene->clip("bubbleW").frame(), 1) << "the key before is served";
 }
 
 TEST_F(SharedKey, AMissedDropFliesBackToWhereItWasTakenUnlessItStaysOnTheFinger) {

@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "stage/random.h"
 #include "stage/stage.h"
 
@@ -67,6 +70,63 @@ TEST(Wardrobe, BothPuppetsHaveEverySlotAndVariantThatTheStepsName) {
             // What she wears before any choice is what the slot shows first (the princess keeps her tiara).
             if (wanted.slot != "hairband") {
                 EXPECT_EQ(slot->variants.front(), wanted.variants.front()) << puppet << " " << wanted.slot;
+            }
+        }
+    }
+}
+
+using Looks = std::map<std::string, std::string>;
+
+/// The pictures of the drawing that show with these looks (every other slot at its default) and hang on
+/// `slot`.
+std::set<int> picturesOn(const Drawing& drawing, const std::string& slot, const Looks& looks) {
+    const auto indexOf = [&](const std::string& name) {
+        return static_cast<int>(std::ranges::find(drawing.slots, name, &Slot::name) - drawing.slots.begin());
+    };
+    const auto chosen = [&](int index) {
+        const auto look = looks.find(drawing.slots[index].name);
+        if (look == looks.end()) return 0;
+        const auto& variants = drawing.slots[index].variants;
+        return static_cast<int>(std::ranges::find(variants, look->second) - variants.begin());
+    };
+    std::set<int> pictures;
+    for (const Piece& piece : drawing.pieces) {
+        const bool onSlot = std::ranges::any_of(
+            piece.conditions, [&](const VariantRule& rule) { return rule.slot == indexOf(slot); });
+        const bool shown = std::ranges::all_of(piece.conditions, [&](const VariantRule& rule) {
+            return std::ranges::count(rule.variants, chosen(rule.slot)) > 0;
+        });
+        if (onSlot && shown && piece.picture != kNone) pictures.insert(piece.picture);
+    }
+    return pictures;
+}
+
+TEST(Wardrobe, ADressBringsItsOwnSleevesAndSkirtInEveryPostureAndMakeUpShowsOnClosedEyes) {
+    Library library(NOLIE_ASSETS, nullptr);
+    for (const char* puppet : {"cast/liravelGirl", "cast/liravelPrincess"}) {
+        const Symbol* symbol = library.find(puppet);
+        ASSERT_TRUE(symbol) << puppet;
+        const auto& drawing = std::get<Drawing>(symbol->body);
+        for (const std::string& dress : numbered("dress", 1, 5)) {
+            for (const char* legs : {"stand", "sit", "ride"}) {
+                const auto own = picturesOn(drawing, "skirt", {{"legs", legs}});
+                const auto worn = picturesOn(drawing, "skirt", {{"legs", legs}, {"dress", dress}});
+                EXPECT_FALSE(worn.empty()) << puppet << " " << dress << " legs=" << legs;
+                EXPECT_NE(worn, own) << puppet << " " << dress << " legs=" << legs;
+            }
+            EXPECT_NE(picturesOn(drawing, "sleeves", {{"dress", dress}}), picturesOn(drawing, "sleeves", {}))
+                << puppet << " " << dress;
+        }
+        for (const char* eyes : {"open", "closed", "happy", "sleepy"}) {
+            for (const char* kind :
+                 {"mascara", "eyeliner", "eyeshadow", "mascaraUnder", "eyelinerUnder", "eyeshadowUnder"}) {
+                for (const char* side : {"L", "R"}) {
+                    const std::string slot = fmt::format("{}{}", kind, side);
+                    EXPECT_FALSE(picturesOn(drawing, slot, {{"eyes", eyes}, {slot, "color3"}}).empty())
+                        << puppet << " " << slot << " on eyes=" << eyes;
+                    EXPECT_TRUE(picturesOn(drawing, slot, {{"eyes", eyes}}).empty())
+                        << puppet << " " << slot << " by default";
+                }
             }
         }
     }

@@ -1,9 +1,8 @@
-#include <sndfile.h>
-
 #include <charconv>
 #include <iostream>
 
 #include "autoplay/photographer.h"
+#include "autoplay/sound_recorder.h"
 #include "platform/audio/loopback_mixer.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/desktop/desktop_device.h"
@@ -15,13 +14,15 @@ namespace nolie {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay 1..10|finale|all [--seed N] [--mash] [--wander] [--shots DIR] [--wav FILE] [--save DIR]";
+    "usage: autoplay 1..10|finale|all [--seed N] [--mash] [--wander] [--shots DIR] [--wav FILE] [--stems DIR]"
+    " [--save DIR]";
 
 struct Options {
     std::string step;
     Playthrough::Habits habits;
     std::string shots;
     std::string wav;
+    std::string stems;
     std::string save;
 };
 
@@ -35,8 +36,11 @@ std::optional<Options> readOptions(const std::vector<std::string>& words) {
     Options options;
     options.step = words[0];
     std::string seed = "1";
-    const std::map<std::string, std::string*> values{
-        {"--seed", &seed}, {"--shots", &options.shots}, {"--wav", &options.wav}, {"--save", &options.save}};
+    const std::map<std::string, std::string*> values{{"--seed", &seed},
+                                                     {"--shots", &options.shots},
+                                                     {"--wav", &options.wav},
+                                                     {"--stems", &options.stems},
+                                                     {"--save", &options.save}};
     for (std::size_t at = 1; at < words.size(); ++at) {
         if (words[at] == "--mash") {
             options.habits.mash = true;
@@ -55,28 +59,6 @@ std::optional<Options> readOptions(const std::vector<std::string>& words) {
     return known && readNumber(seed, options.habits.seed) ? std::optional(options) : std::nullopt;
 }
 
-/// Mixes as the game goes, and writes what the speakers would have played.
-class WavRecorder {
-public:
-    WavRecorder(const std::filesystem::path& recordings, const std::string& file) : mixer(recordings) {
-        SF_INFO format{0, LoopbackMixer::sampleRate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
-        file_.reset(sf_open(file.c_str(), SFM_WRITE, &format));
-        if (!file_) throw std::runtime_error("cannot write " + file);
-    }
-
-    void afterFrame() {
-        constexpr int frames = LoopbackMixer::sampleRate / Stage::kFramesPerSecond;
-        if (sf_writef_float(file_.get(), mixer.render(frames).data(), frames) != frames) {
-            throw std::runtime_error(std::string("cannot write the sound: ") + sf_strerror(file_.get()));
-        }
-    }
-
-    LoopbackMixer mixer;
-
-private:
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file_{nullptr, sf_close};
-};
-
 std::unique_ptr<Store> openStore(const std::string& folder) {
     if (folder.empty()) return std::make_unique<MemoryStore>();
     std::filesystem::create_directories(folder);
@@ -90,9 +72,10 @@ void play(const Options& options) {
     Library library(assets, window ? &window->canvas() : nullptr);
 
     SilentMixer silence;
-    std::optional<WavRecorder> recorder;
-    if (!options.wav.empty()) recorder.emplace(assets / "audio", options.wav);
-    Mixer& mixer = recorder ? static_cast<Mixer&>(recorder->mixer) : silence;
+    std::optional<SoundRecorder> recorder;
+    if (!options.wav.empty() || !options.stems.empty())
+        recorder.emplace(assets / "audio", options.wav, options.stems);
+    Mixer& mixer = recorder ? static_cast<Mixer&>(*recorder) : silence;
     const auto store = openStore(options.save);
 
     Playthrough playthrough(library, mixer, *store, options.habits, std::cout);

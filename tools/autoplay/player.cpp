@@ -18,15 +18,16 @@ bool Player::answers(const Node& target, Point at, bool byBounds) const {
 }
 
 const Node* Player::standsFor(const Node& area) const {
-    // "hitPlaceBabyFace" stands for the baby: a hit area named after a character of the scene covers her.
+    // "hitPlaceBabyFace" stands for the baby: a hit area named after one of the cast covers her.
     if (!area.name().starts_with("hit") || !scene_) return nullptr;
     std::string name = area.name().substr(3);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     const Node* best = nullptr;
     for (const auto& child : scene_->children()) {
         const std::string& candidate = child->name();
-        if (candidate.size() < 4 || !child->showing() || !child->puppet() || child->name().starts_with("hit"))
-            continue;
+        const Puppet* puppet = child->puppet();
+        const bool ofTheCast = puppet && puppet->symbol().name.starts_with("cast/");
+        if (candidate.size() < 4 || !child->showing() || !ofTheCast || candidate.starts_with("hit")) continue;
         std::string lower = candidate;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
         if (name.find(lower) == std::string::npos) continue;

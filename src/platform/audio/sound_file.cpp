@@ -1,11 +1,11 @@
 #include "platform/audio/sound_file.h"
 
-#include <fcntl.h>
 #include <sndfile.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
+#include <stdexcept>
+
+#include "platform/plain_file.h"
 
 namespace nolie {
 namespace {
@@ -17,11 +17,11 @@ std::int16_t toSample(float value) { return static_cast<std::int16_t>(std::clamp
 
 SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_close) {
     // Given a name that ends in ".mp3", the decoder would try any junk and fill the log with complaints.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+    PlainFile in(path);
+    if (!in.isOpen()) throw std::runtime_error("It " + in.problem() + ".");
 
     SF_INFO info{};
-    file_.reset(sf_open_fd(descriptor, SFM_READ, &info, /*close_desc=*/SF_TRUE));
+    file_.reset(sf_open_fd(in.release(), SFM_READ, &info, /*close_desc=*/SF_TRUE));
     if (!file_) throw std::runtime_error(sf_strerror(nullptr));
     if (info.frames <= 0 || info.frames == SF_COUNT_MAX)
         throw std::runtime_error("It is empty or cut short.");

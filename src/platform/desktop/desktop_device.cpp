@@ -1,8 +1,12 @@
 #include "platform/desktop/desktop_device.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 
 #include "platform/log.h"
 
@@ -12,6 +16,18 @@ namespace {
 std::filesystem::path takePath(char* fromSdl) {
     const std::unique_ptr<char, decltype(&SDL_free)> owned(fromSdl, SDL_free);
     return owned ? owned.get() : "";
+}
+
+/// Where the user's data lives. A relative XDG_DATA_HOME is to be ignored, as the XDG base directory rules
+/// say: it would depend on the folder that the game was started from.
+std::filesystem::path dataHome() {
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && std::filesystem::path(chosen).is_absolute()) return chosen;
+    const char* home = std::getenv("HOME");
+    const passwd* user = home ? nullptr : getpwuid(getuid());
+    const std::filesystem::path homeFolder = home ? home : user ? user->pw_dir : "";
+    if (!homeFolder.is_absolute()) return {};
+    return homeFolder / ".local/share";
 }
 
 }  // namespace
@@ -57,7 +73,14 @@ std::string DesktopDevice::processorArchitecture() const {
 std::filesystem::path programFolder() { return takePath(SDL_GetBasePath()); }
 
 std::filesystem::path userDataFolder(const std::string& application) {
-    return takePath(SDL_GetPrefPath("", application.c_str()));
+    const std::filesystem::path home = dataHome();
+    if (home.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    // The game's own folder is the user's alone.
+    const std::filesystem::path folder = home / application;
+    if (!error && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    return std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path{};
 }
 
 }  // namespace nolie

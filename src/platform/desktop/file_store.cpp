@@ -24,27 +24,6 @@ StoreError failure(const fs::path& file, int code) {
     return StoreError(fmt::format("{}: {}", file.string(), std::generic_category().message(code)));
 }
 
-/// The whole of a plain file that is no larger than a record may be.
-std::string readRecord(const fs::path& file, int descriptor) {
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) throw failure(file, errno);
-    if (!S_ISREG(status.st_mode)) throw StoreError(file.string() + " is not a regular file");
-
-    // Never more than one byte past the limit, however large the file says it is.
-    std::string text(FileStore::kLargestRecord + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const long count = ::read(descriptor, text.data() + got, text.size() - got);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) throw failure(file, errno);
-        if (count > 0) got += static_cast<std::size_t>(count);
-    }
-    if (got > FileStore::kLargestRecord)
-        throw StoreError(fmt::format("{} is larger than {} bytes", file.string(), FileStore::kLargestRecord));
-    text.resize(got);
-    return text;
-}
-
 /// The game that wrote a temporary file, as its name tells; 0 if it is no such name.
 pid_t writerOf(const std::string& file) {
     const std::size_t dot = file.find('.'), dash = file.find('-', dot);
@@ -70,6 +49,7 @@ void removeLeftovers(const fs::path& folder) {
 }  // namespace
 
 int Disk::open(const fs::path& file, int flags) { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
+long Disk::read(int descriptor, char* into, std::size_t size) { return ::read(descriptor, into, size); }
 long Disk::write(int descriptor, std::string_view bytes) {
     return ::write(descriptor, bytes.data(), bytes.size());
 }
@@ -79,6 +59,8 @@ int Disk::rename(const fs::path& from, const fs::path& to) { return ::rename(fro
 
 FileStore::FileStore(fs::path folder, std::unique_ptr<Disk> disk)
     : folder_(std::move(folder)), disk_(std::move(disk)) {
+    // Past a file size limit the kernel would end the whole game in the middle of a save.
+    ::signal(SIGXFSZ, SIG_IGN);
     removeLeftovers(folder_);
 }
 
@@ -128,6 +110,27 @@ void FileStore::setAside(const std::string& name) {
     for (std::error_code ignored; fs::exists(aside(number), ignored);) ++number;
     if (disk_->rename(fileOf(name), aside(number)) != 0 && errno != ENOENT)
         throw failure(fileOf(name), errno);
+}
+
+std::string FileStore::readRecord(const fs::path& file, int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) throw failure(file, errno);
+    if (!S_ISREG(status.st_mode)) throw DamagedRecord(file.string() + " is not a regular file");
+
+    // Never more than one byte past the limit, however large the file says it is.
+    std::string text(FileStore::kLargestRecord + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const long count = disk_->read(descriptor, text.data() + got, text.size() - got);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) throw failure(file, errno);
+        if (count > 0) got += static_cast<std::size_t>(count);
+    }
+    if (got > FileStore::kLargestRecord)
+        throw DamagedRecord(
+            fmt::format("{} is larger than {} bytes", file.string(), FileStore::kLargestRecord));
+    text.resize(got);
+    return text;
 }
 
 void FileStore::writeAndSync(const fs::path& file, int descriptor, std::string_view text) {

@@ -8,11 +8,13 @@
 
 namespace nolie {
 
-/// The system calls of a save, so that a test can fail each. They return -1 and set `errno` on failure.
+/// The system calls of a read and of a save, so that a test can fail each. They return -1 and set `errno` on
+/// failure.
 class Disk {
 public:
     virtual ~Disk() = default;
     virtual int open(const std::filesystem::path& file, int flags);
+    virtual long read(int descriptor, char* into, std::size_t size);
     virtual long write(int descriptor, std::string_view bytes);
     virtual int sync(int descriptor);
     virtual int close(int descriptor);
@@ -27,7 +29,8 @@ public:
     /// A larger record, or anything but a plain file, is damaged: a whole record takes under a kilobyte.
     static constexpr std::size_t kLargestRecord = 64 * 1024;
 
-    /// Clears away the temporary files of saves that games no longer running were stopped in.
+    /// Clears away the temporary files of saves that games no longer running were stopped in. From now on a
+    /// file size limit fails a save (EFBIG) instead of ending the program (SIGXFSZ).
     explicit FileStore(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
     std::optional<std::string> read(const std::string& name) override;
@@ -37,6 +40,8 @@ public:
 
 private:
     std::filesystem::path fileOf(const std::string& name) const { return folder_ / (name + ".json"); }
+    /// The whole of a plain file that is no larger than a record may be.
+    std::string readRecord(const std::filesystem::path& file, int descriptor);
     /// Writes `text` to the open file or folder, syncs and closes it.
     void writeAndSync(const std::filesystem::path& file, int descriptor, std::string_view text);
 

@@ -73,6 +73,13 @@ Window::Window(const std::string& title, Kind kind) {
         }
         SDL_GL_SetSwapInterval(1);
         canvas_ = std::make_unique<GlCanvas>();
+        // SDL takes a request for full screen as done, and X leaves the window as it was.
+        unmanaged_ = kind == Kind::OnScreen && XWindow::isManaged(window_) == false;
+        if (unmanaged_) {
+            SDL_SetWindowFullscreen(window_, 0);
+            coverScreen(true);
+        }
+        learnSize();
     } catch (...) {
         close();
         SDL_Quit();
@@ -144,6 +151,7 @@ void Window::deliver(const SDL_Event& event, Input& input) {
             break;
         }
         case SDL_WINDOWEVENT:
+            learnSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true, input);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false, input);
             break;
@@ -162,15 +170,17 @@ void Window::setActive(bool active, Input& input) {
 }
 
 Point Window::onStage(int x, int y) const {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(window_, &width, &height);
+    const auto [width, height] = size(SDL_GetWindowSize);
     return {static_cast<float>(x) * kStage.width / static_cast<float>(width),
             static_cast<float>(y) * kStage.height / static_cast<float>(height)};
 }
 
-bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool Window::fullScreen() const {
+    return unmanaged_ ? coversScreen_ : (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void Window::switchFullScreen() {
+    if (unmanaged_) return coverScreen(!coversScreen_);
     if (SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         logLine(std::string("cannot switch between full screen and a window: ") + SDL_GetError());
 }
@@ -186,9 +196,37 @@ std::chrono::microseconds Window::refreshPeriod() const {
 }
 
 void Window::beginPicture() {
-    int width = 1, height = 1;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const auto [width, height] = size(SDL_GL_GetDrawableSize);
     canvas_->begin(width, height);
+}
+
+XWindow::Size Window::size(void (*sdlSize)(SDL_Window*, int*, int*)) const {
+    if (xSize_) return *xSize_;
+    XWindow::Size size{1, 1};
+    sdlSize(window_, &size.width, &size.height);
+    return size;
+}
+
+void Window::learnSize() {
+    if (const auto size = XWindow::sizeOf(window_); size && size->width > 0 && size->height > 0)
+        xSize_ = size;
+}
+
+/// Without a window manager, nothing comes between the window and its place.
+void Window::coverScreen(bool cover) {
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+    if (cover) {
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    } else {
+        const Point size = firstSize();
+        SDL_SetWindowSize(window_, static_cast<int>(size.x), static_cast<int>(size.y));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_RaiseWindow(window_);
+    coversScreen_ = cover;
+    learnSize();
 }
 
 void Window::setHandCursor(bool hand) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/x_window.h"
 #include "platform/input.h"
 
 struct SDL_Cursor;
@@ -34,7 +35,8 @@ public:
     /// call begins with an activation. Returns false when the program is to quit.
     bool deliverEvents(Input& input, std::chrono::milliseconds wait);
 
-    /// A window on the screen opens full screen, and F11 switches between that and a window.
+    /// A window on the screen opens full screen, and F11 switches between that and a window. Without a
+    /// window manager to make it so, full screen is a window as large as the screen.
     bool fullScreen() const;
     void switchFullScreen();
 
@@ -52,6 +54,11 @@ private:
     void deliver(const SDL_Event& event, Input& input);
     void setActive(bool active, Input& input);
     Point onStage(int x, int y) const;
+    /// Asks X how large the window really is: SDL may believe otherwise.
+    void learnSize();
+    /// As X has it, or else in the measure that SDL gives, window points or drawing pixels.
+    XWindow::Size size(void (*sdlSize)(SDL_Window*, int*, int*)) const;
+    void coverScreen(bool cover);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -59,6 +66,11 @@ private:
     std::unique_ptr<GlCanvas> canvas_;
     std::optional<bool> active_;
     bool quitting_ = false;
+    /// Under X, the window's size as X has it; elsewhere SDL's word is taken.
+    std::optional<XWindow::Size> xSize_;
+    /// Under X without a window manager.
+    bool unmanaged_ = false;
+    bool coversScreen_ = false;
 };
 
 }  // namespace nolie

@@ -70,6 +70,8 @@ public:
     /// Takes it out of the scene now, with its items.
     void remove();
     bool sliding() const { return sliding_; }
+    /// Its first pan has yet to end.
+    bool panning() const { return panning_; }
     /// Slid out or removed: it takes nothing more.
     bool closing() const { return closing_; }
 

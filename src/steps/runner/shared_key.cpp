@@ -11,7 +11,9 @@ constexpr float kReturnSeconds = 0.4F;
 }  // namespace
 
 SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubbles bubbles, ScenePace pace)
-    : StepScene(runner, layout, pace), tenseOnMissedDrop_(std::move(bubbles.tenseOnMissedDrop)) {
+    : StepScene(runner, layout, pace),
+      tenseOnMissedDrop_(std::move(bubbles.tenseOnMissedDrop)),
+      pickedCopyShows_(bubbles.pickedCopyShows) {
     const Beat ready = [this] { busy = false; };
     if (!bubbles.heroine.empty()) {
         heroine_ = &channel(bubbles.heroine, bubbles.currentHeroine ? *bubbles.currentHeroine : noHeroine_,
@@ -37,14 +39,19 @@ HintChannel* SharedKeyScene::channelOf(std::string_view key) {
 }
 
 void SharedKeyScene::request(std::string key) {
+    expect(key);
+    if (HintChannel* asker = channelOf(key)) asker->request(std::move(key));
+}
+
+void SharedKeyScene::expect(std::string key) {
     HintChannel* asker = channelOf(key);
     for (const auto& [prefix, each] : adults_) {
-        if (each == asker || each->nextAction().empty()) continue;
+        if (each->nextAction().empty()) continue;
         each->serve();
         each->forget();
     }
-    nextAction_ = key;
-    if (asker) asker->request(std::move(key));
+    if (asker) asker->expect(key);
+    nextAction_ = std::move(key);
 }
 
 Condition SharedKeyScene::wants(std::string key) const {
@@ -80,7 +87,10 @@ Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool
     if (shows == Source::blank) source.show("blank");
     source.ignoreTouch();
     if (click) playEffects("click");
-    return pick(copy, taken);
+    Node& picked = pick(copy, taken);
+    if (auto* clip = dynamic_cast<Clip*>(&picked); clip && !pickedCopyShows_.empty())
+        clip->show(pickedCopyShows_);
+    return picked;
 }
 
 void SharedKeyScene::missedDrop(Node& copy) {

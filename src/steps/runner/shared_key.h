@@ -34,6 +34,8 @@ protected:
         std::string_view heroinePrefix = "h_";
         /// In this order, each one that waits.
         std::vector<Tensing> tenseOnMissedDrop = {};
+        /// The label that a copy shows as it is picked up, if the scene's copies have one ("normal").
+        std::string_view pickedCopyShows = {};
     };
     /// What a source shows while its copy is carried.
     enum class Source { blank, stays };
@@ -42,6 +44,9 @@ protected:
 
     /// Asks for that key through the bubble that its prefix names.
     void request(std::string key);
+    /// The key becomes that one, as `request` makes it, but no bubble asks: the hand alone, or a bubble
+    /// that a later beat calls with `request`.
+    void expect(std::string key);
     /// The scene's key now; it stays after it has been served.
     const std::string& nextAction() const { return nextAction_; }
     /// That key is asked, and its bubble is ready.
@@ -80,6 +85,7 @@ private:
     std::string nextAction_;
     Current noHeroine_;
     std::vector<Tensing> tenseOnMissedDrop_;
+    std::string pickedCopyShows_;
     HintChannel* heroine_ = nullptr;
     /// One for each adult; they share the others' bubble and take turns on it.
     std::vector<std::pair<std::string_view, HintChannel*>> adults_;

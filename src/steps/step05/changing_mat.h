@@ -51,6 +51,7 @@ private:
     void tellLotion();
     void attachLotion();
     void mixLotion(const PointerEvent& move);
+    void pointAtEmptySpot();
 
     Step5& step;
     const bool firstHalf;

@@ -178,11 +178,13 @@ void Step5_B::tellLotion() {
         baby.touchAsWhole();
         baby.show("normal_lotion");
         for (int spot = 1; spot <= 5; ++spot) arm(child("hitPlaceLotion" + std::to_string(spot)));
+        pointAtEmptySpot();
     });
     for (int spot = 1; spot <= 5; ++spot) {
         onDrop("Dlotion", "hitPlaceLotion" + std::to_string(spot), queen.asks("fr_lotion"), [this, spot] {
             queen.reassure();
             ++lotionDropCntr;
+            hand.hide();
             baby.clip("lotion" + std::to_string(spot)).playFrom(2);
         });
     }
@@ -197,6 +199,7 @@ void Step5_B::attachLotion() {
     if (lotionDropCntr < 5) {
         Node& lotion = pick("Dlotion");
         lotion.setPosition({534.95F, 303});
+        pointAtEmptySpot();
         return;
     }
     for (int spot = 1; spot <= 5; ++spot) {
@@ -205,6 +208,15 @@ void Step5_B::attachLotion() {
     }
     queen1.show("normal");
     queen.request("fr_mixLotion");
+}
+
+// The hand shows where the next drop goes, as the feet's close-up of step 4 shows its circles; the drops
+// themselves then show what is to be rubbed in.
+void Step5_B::pointAtEmptySpot() {
+    for (int spot = 1; spot <= 5; ++spot) {
+        if (baby.clip("lotion" + std::to_string(spot)).frame() == 1) return hand.show(HandFrame{8 + spot});
+    }
+    hand.hide();
 }
 
 // Each spot under the finger is rubbed in a little more on every second move over it.

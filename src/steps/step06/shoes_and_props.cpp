@@ -1,0 +1,110 @@
+// The props come down on a dropdown when the rope is pulled, and can be tried on one after another; the
+// shoes come on a panel of their own, and a pair goes on where her feet are.
+
+#include "steps/step06/dressup_room.h"
+
+namespace nolie {
+
+namespace {
+
+/// The panel of shoes, out of sight and where it rests.
+constexpr Point kShoesPanelAway{876.6F, 274.75F};
+constexpr float kShoesPanelShownX = 744.6F;
+constexpr float kShoesPanelGoneX = 900;
+/// Where a pair is put on: at her feet.
+constexpr float kShoeSpotX = 400;
+
+bool reactsToProp(const Clip& nolie) { return nolie.label().starts_with("Dprops"); }
+
+}  // namespace
+
+void Step6_C::tellPanels() {
+    for (int number = 1; number <= 5; ++number) {
+        const std::string prop = "props" + std::to_string(number);
+        onTap(
+            prop, [this] { return propsPannel.shows("act") && !propsClosing && !reactsToProp(nolie5); },
+            [this](Clip& entry) { pickProp(entry); });
+        const std::string pair = "shoes" + std::to_string(number);
+        onTap(
+            pair, [this] { return shoesPannel && !shoesClosing; }, [this](Clip& entry) { pickShoes(entry); });
+    }
+    onTap(
+        "btnPropsDone", [this] { return propsPannel.shows("act") && !propsClosing; }, &Step6_C::closeProps);
+    onTap(
+        "btnShoesDone", [this] { return shoesPannel && !shoesClosing; }, &Step6_C::closeShoes);
+    script("dropdown_627").at(4, stop).at(12, stop, &Step6_C::propsPannelGone);
+}
+
+void Step6_C::lowerProps() {
+    reveal(propsPannel, 2);
+    propsPannel.playFrom(2);
+    for (int number = 1; number <= 5; ++number)
+        propsPannel.clip("pannel.props" + std::to_string(number)).show(1);
+    child("btnPropsDone").raise();
+    child("hand1").raise();
+    playEffects("pannelAppear");
+}
+
+void Step6_C::pickProp(Clip& entry) {
+    if (entry.frame() != 1) return;
+    entry.show("blank");
+    darkMC = Held<Clip>(entry, view());
+    pick("D" + entry.name());
+    nolie5.touchAsWhole();
+}
+
+void Step6_C::closeProps() {
+    Node& button = child("btnPropsDone");
+    button.ignoreTouch();
+    stopIdle();
+    button.remove();
+    propsClosing = true;
+    propsPannel.playFrom("goOut");
+    playEffects("pannelAppear");
+    nolie5.show("normal");
+    stopExpSounds();
+    playEffects("stop_prop5_harp");
+}
+
+void Step6_C::propsPannelGone() {
+    blank(propsPannel);
+    propsPannel.remove();
+    nolieAsksForShoes();
+}
+
+// Shoes are taken on the press itself.
+
+void Step6_C::openShoes() {
+    disarm(hitPlaceShoes);
+    shoesPannel = &add("ShoesPannel_Step6", kShoesPanelAway);
+    stage().giveName(*shoesPannel, "shoesPannel");
+    for (const char* above : {"btnShoesDone", "bubbleH", "hand1"}) child(above).raise();
+    scope.tween(*shoesPannel, 0.5F).x(kShoesPanelShownX).ease(Ease::QuadOut);
+    for (int number = 1; number <= 5; ++number) shoesPannel->clip("shoes" + std::to_string(number)).show(1);
+    playEffects("pannelAppear");
+}
+
+void Step6_C::pickShoes(Clip& entry) {
+    if (entry.frame() != 1) return;
+    pick("D" + entry.name());
+    nolie5.touchAsWhole();
+    arm(hitPlaceWearShoes, kShoeSpotX);
+    darkMC = Held<Clip>(entry, view());
+    entry.show("blank");
+}
+
+void Step6_C::closeShoes() {
+    Node& button = child("btnShoesDone");
+    button.ignoreTouch();
+    stopIdle();
+    button.remove();
+    shoesClosing = true;
+    scope.tween(*shoesPannel, 0.5F).x(kShoesPanelGoneX).ease(Ease::QuadOut).then([this] {
+        shoesPannel->remove();
+        nolieAsksForTap();
+    });
+    nolie5.show("normal");
+    stopExpSounds();
+}
+
+}  // namespace nolie

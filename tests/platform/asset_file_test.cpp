@@ -1,0 +1,110 @@
+// Whatever stands in an asset's place, reading it never waits.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
+
+#include "platform/audio/loopback_mixer.h"
+#include "stage/archive.h"
+#include "stage/library.h"
+#include "support/fakes.h"
+
+namespace nolie {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's assets, linked, in a folder of their own in which one file has been taken away.
+struct AssetsWithout {
+    explicit AssetsWithout(const fs::path& file) {
+        std::string pattern = testing::TempDir() + "nolie-assets-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        mirror(NOLIE_ASSETS, folder, file);
+    }
+    ~AssetsWithout() { fs::remove_all(folder); }
+
+    /// Links all that is in `from` but the folders on the way to `left`, which it mirrors in turn.
+    static void mirror(const fs::path& from, const fs::path& to, const fs::path& left) {
+        const fs::path first = *left.begin();
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const fs::path name = entry.path().filename();
+            if (name == first && left != first) {
+                fs::create_directory(to / name);
+                mirror(entry.path(), to / name, left.lexically_relative(first));
+            } else if (name != first) {
+                fs::create_symlink(fs::canonical(entry.path()), to / name);
+            }
+        }
+    }
+
+    fs::path folder;
+};
+
+/// What the game says when it reads the file; it has not waited for more than a second to say it.
+std::string tried(const std::function<std::string()>& read, const fs::path& pipe) {
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return reading.get();
+    // Something that writes and is gone lets a reader that waits on the pipe go on.
+    ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    return "it waited on the pipe, and then said: " + reading.get();
+}
+
+TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt) {
+    const struct {
+        std::string file;
+        std::function<std::string(const fs::path& assets)> read;
+    } cases[] = {
+        {"symbols.bin",
+         [](const fs::path& assets) {
+             try {
+                 Library library(assets, nullptr);
+                 return std::string("it was read");
+             } catch (const AssetError& error) {
+                 return std::string(error.what());
+             }
+         }},
+        {"art/ui/overlays-0.page",
+         [](const fs::path& assets) {
+             NotingCanvas canvas;
+             Library library(assets, &canvas);
+             try {
+                 library.load(*library.find("ui/PauseScreen"));
+                 return std::string("it was read");
+             } catch (const AssetError& error) {
+                 return std::string(error.what());
+             }
+         }},
+        {"audio/effects/click.ogg",
+         [](const fs::path& assets) {
+             LoopbackMixer mixer(assets / "audio");
+             testing::internal::CaptureStderr();
+             const bool plays = mixer.play({.file = "effects/click.ogg"}).has_value();
+             return (plays ? "it plays: " : "") + testing::internal::GetCapturedStderr();
+         }},
+    };
+    for (const auto& [file, read] : cases) {
+        for (const bool pipe : {true, false}) {
+            const AssetsWithout assets(file);
+            const fs::path path = assets.folder / file;
+            if (pipe) {
+                mkfifo(path.c_str(), 0644);
+            } else {
+                fs::create_directory(path);
+            }
+            const std::string said = tried([&] { return read(assets.folder); }, path);
+            EXPECT_THAT(said, testing::HasSubstr(file)) << file;
+            EXPECT_THAT(said, testing::HasSubstr("not a plain file"))
+                << file << (pipe ? ", a pipe" : ", a folder");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nolie

@@ -1,0 +1,66 @@
+#include "steps/step07/pottery_shop.h"
+
+#include <gmock/gmock.h>
+
+#include "steps/scene_rig.h"
+
+namespace nolie {
+namespace {
+
+struct Outfit {
+    std::string dress, shoes, wig, hairband;
+};
+
+struct RecordCase {
+    const char* name;
+    bool step6Played;
+    Outfit recorded;
+    Outfit worn;
+};
+
+// Before step 6 has ended she wears the first of each, whatever the record holds; after, what it holds,
+// step 6's start values and the messy hair among them.
+const RecordCase kRecords[] = {
+    {"fresh", false, {"dress4", "shoes2", "wig3", "hairband5"}, {"dress1", "shoes1", "wig1", "hairband1"}},
+    {"chosen", true, {"dress4", "shoes2", "wig3", "hairband5"}, {"dress4", "shoes2", "wig3", "hairband5"}},
+    {"unchosen", true, {"default", "default", "blank", "blank"}, {"default", "default", "blank", "blank"}},
+    {"messy",
+     true,
+     {"dress2", "default", "spoiled_hair", "blank"},
+     {"dress2", "default", "spoiled_hair", "blank"}},
+};
+
+class PotteryShopOutfitTest : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(PotteryShopOutfitTest, ThePrincessWearsWhatTheRecordSaysAndHoldsABlankPotWhenNoneWasMade) {
+    const RecordCase& record = GetParam();
+    SceneRig rig;
+    GameData& saved = rig.gameData();
+    saved.played(6) = record.step6Played;
+    saved.Current_Dress = record.recorded.dress;
+    saved.Current_Shoes = record.recorded.shoes;
+    saved.Current_Wig = record.recorded.wig;
+    saved.Current_Hairband = record.recorded.hairband;
+
+    Step7 step;
+    dressFromRecord(step, saved);
+    EXPECT_EQ(step.currentDress, record.worn.dress);
+    EXPECT_EQ(step.currentShoes, record.worn.shoes);
+    EXPECT_EQ(step.currentWig, record.worn.wig);
+    EXPECT_EQ(step.currentHairband, record.worn.hairband);
+
+    step.currentLevel = 3;
+    rig.start(step, planOfStep7(step));
+    rig.stage().runFrames(10);
+    Clip& held = rig.scene().clip("nolie3").clip("pot");
+    EXPECT_TRUE(held.shows("blank"));
+    EXPECT_TRUE(held.clip("pot").shows("blank"));
+    EXPECT_NE(held.find("mask1"), nullptr);  // a whole plain pot, with no painting on it
+    EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PotteryShopOutfitTest, testing::ValuesIn(kRecords),
+                         [](const auto& each) { return std::string(each.param.name); });
+
+}  // namespace
+}  // namespace nolie

@@ -1,0 +1,92 @@
+#include "steps/step08/chamber.h"
+
+#include "steps/step8_rig.h"
+
+namespace nolie {
+namespace {
+
+using Step8Chamber = Step8Rig;
+
+// The pause after the queen's change waits on the witch who is there and laughs, and then the story
+// goes on; the colours come each once, and the choice ends the visit with the task-up.
+TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBeforeTheChoice) {
+    startAt(3);
+    followHand("click_plank", "wooden_plank");
+    followHand("pick_queen", "appear_from_plank");
+    rig.tap("hitQueen1");
+    answer("wq_queen1", "queen1");
+    followHand("open_window", "window");
+    followHand("click_queen1", "queen1");
+
+    ASSERT_TRUE(runUntil([&] { return clip("witch1").shows("laugh"); }));
+    EXPECT_TRUE(clip("queen1").shows("blank"));
+    EXPECT_FALSE(clip("hintO").visible() && clip("hintO").shows("canAct"));  // nobody asks while she laughs
+    EXPECT_EQ(clip("hand1").frame(), 1);
+    rig.cues.clear();
+    int laughed = 0;
+    ASSERT_TRUE(runUntil([&] { return ++laughed, clip("witch1").shows("confused"); }, 60));
+    EXPECT_GE(laughed, 30);
+    EXPECT_THAT(rig.cues, testing::Contains("stopWitchLaugh"));
+
+    answer("w_window", "window");
+    answer("w_witch1", "witch1");
+    answer("w_Dwitch1", "witch1");
+    rig.tap("hitWitch2");
+    std::vector<std::string> colours;
+    for (int turn = 0; turn < 4; ++turn) {
+        ASSERT_TRUE(runUntil([&] {
+            return asked("w_Dyellow") || asked("w_Dgreen") || asked("w_Dorange") || asked("w_Dpink");
+        })) << "turn "
+            << turn;
+        colours.emplace_back(clip("hintO.hint").label());
+        rig.tap("hitColorBottle");
+        rig.tap("witch2");
+        EXPECT_EQ(step.cBottle, colours.back().substr(3) + "Bottle");
+        answer("w_Dspatula", "hitSpatula");
+        rig.tap("witch2");
+    }
+    EXPECT_THAT(colours, testing::UnorderedElementsAre("w_Dyellow", "w_Dgreen", "w_Dorange", "w_Dpink"));
+
+    answer("w_witch2", "witch2");
+    answer("select_potion", "appear_from_plank.potion3");
+    EXPECT_EQ(step.selectedPotion, "potion3");
+    EXPECT_TRUE(step.isTaskup);
+    EXPECT_FALSE(step.levelupDone);
+    EXPECT_EQ(step.currentLevel, 4);
+}
+
+// Her sob stops as she is lifted and carried, and the potion that was brewed is saved at the end.
+TEST_F(Step8Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesThePotion) {
+    startAt(5, "potion2");
+    answer("w_witch3", "witch3");
+    EXPECT_TRUE(clip("witch3").shows("drink_potion2"));
+    answer("wq_queen3", "queen2");
+    answer("wq_door", "door");
+    ASSERT_TRUE(runUntil([&] { return asked("h_witch1"); }));
+
+    ASSERT_TRUE(runUntil([&] { return clip("nolie1").shows("sob_rose"); }, 200));
+    rig.cues.clear();
+    rig.tap("nolie1");
+    rig.stage().runFrames(60);
+    EXPECT_EQ(count("stopSob"), 1);
+    EXPECT_EQ(count("sob"), 0);
+
+    rig.tap("hitNolie2");
+    answer("h_Drose", "nolie2");
+    rig.tap("queen2");
+    answer("h_Dnolie1", "nolie2");
+    rig.tap("hitNolie3");
+    answer("h_Dcage", "bird_cage");
+    rig.tap("nolie3");
+    answer("h_door", "nolie3");
+    rig.tap("hitNolie1");
+    answer("wq_queen4", "queen2");
+    answer("wq_queen5", "queen2");
+    followHand("click_mirror", "mirror");
+    ASSERT_TRUE(runUntil([&] { return step.currentLevel == 6; }, 200));
+    EXPECT_TRUE(step.levelupDone);
+    EXPECT_EQ(rig.gameData().Selected_Potion, "potion2");
+}
+
+}  // namespace
+}  // namespace nolie

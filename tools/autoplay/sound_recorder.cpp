@@ -1,0 +1,96 @@
+#include "autoplay/sound_recorder.h"
+
+#include <stdexcept>
+
+#include "sound/cue_length.h"
+#include "stage/stage.h"
+
+namespace nolie {
+
+SoundRecorder::Output SoundRecorder::open(const std::filesystem::path& recordings,
+                                          const std::filesystem::path& file) {
+    Output output{std::make_unique<LoopbackMixer>(recordings)};
+    SF_INFO format{0, LoopbackMixer::sampleRate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
+    output.file.reset(sf_open(file.c_str(), SFM_WRITE, &format));
+    if (!output.file) throw std::runtime_error("cannot write " + file.string());
+    return output;
+}
+
+namespace {
+
+/// Where the mix goes; the stems' folder is made first.
+std::filesystem::path mixFile(const std::string& mix, const std::string& stems) {
+    if (!stems.empty()) std::filesystem::create_directories(stems);
+    return mix.empty() ? std::filesystem::path(stems) / "mix.wav" : std::filesystem::path(mix);
+}
+
+}  // namespace
+
+SoundRecorder::SoundRecorder(const std::filesystem::path& recordings, const std::string& mix,
+                             const std::string& stems)
+    : mix_(open(recordings, mixFile(mix, stems))) {
+    if (stems.empty()) return;
+    speech_ = open(recordings, std::filesystem::path(stems) / "speech.wav");
+    rest_ = open(recordings, std::filesystem::path(stems) / "rest.wav");
+}
+
+void SoundRecorder::afterFrame() {
+    constexpr int frames = LoopbackMixer::sampleRate / Stage::kFramesPerSecond;
+    for (Output* output : {&mix_, speech_ ? &*speech_ : nullptr, rest_ ? &*rest_ : nullptr}) {
+        if (!output) continue;
+        if (sf_writef_float(output->file.get(), output->mixer->render(frames).data(), frames) != frames) {
+            throw std::runtime_error(std::string("cannot write the sound: ") +
+                                     sf_strerror(output->file.get()));
+        }
+    }
+}
+
+SoundRecorder::Output* SoundRecorder::stemOf(std::string_view file) {
+    if (!speech_) return nullptr;
+    // "effects/whoareyou.ogg" is a spoken line; music, effects and wordless voices are the rest.
+    const auto slash = file.rfind('/');
+    const auto dot = file.rfind('.');
+    const std::string_view name =
+        file.substr(slash == std::string_view::npos ? 0 : slash + 1,
+                    dot == std::string_view::npos ? std::string_view::npos : dot - slash - 1);
+    return isSpokenLine(name) ? &*speech_ : &*rest_;
+}
+
+std::optional<Mixer::Channel> SoundRecorder::play(const Playback& playback) {
+    const auto channel = mix_.mixer->play(playback);
+    if (!channel) return std::nullopt;
+    Played played{*channel, std::nullopt, stemOf(playback.file)};
+    if (played.stemOutput) played.stem = played.stemOutput->mixer->play(playback);
+    played_[static_cast<unsigned>(*channel)] = played;
+    return channel;
+}
+
+void SoundRecorder::stop(Channel channel) {
+    mix_.mixer->stop(channel);
+    const auto found = played_.find(static_cast<unsigned>(channel));
+    if (found == played_.end()) return;
+    if (found->second.stem) found->second.stemOutput->mixer->stop(*found->second.stem);
+    played_.erase(found);
+}
+
+void SoundRecorder::setVolume(Channel channel, double volume) {
+    mix_.mixer->setVolume(channel, volume);
+    const auto found = played_.find(static_cast<unsigned>(channel));
+    if (found != played_.end() && found->second.stem) {
+        found->second.stemOutput->mixer->setVolume(*found->second.stem, volume);
+    }
+}
+
+std::optional<std::chrono::milliseconds> SoundRecorder::position(Channel channel) const {
+    return mix_.mixer->position(channel);
+}
+
+void SoundRecorder::releaseDecoded() {
+    for (Output* output : {&mix_, speech_ ? &*speech_ : nullptr, rest_ ? &*rest_ : nullptr}) {
+        if (output) output->mixer->releaseDecoded();
+    }
+}
+
+std::size_t SoundRecorder::decodedBytes() const { return mix_.mixer->decodedBytes(); }
+
+}  // namespace nolie

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/loopback_mixer.h"
+
+namespace nolie {
+
+/// Mixes as the game goes and writes what the speakers would have played; with a folder for stems, also
+/// the spoken lines alone and everything else alone, each mixed as the game mixes them, so that the
+/// room that the words have can be measured.
+class SoundRecorder : public Mixer {
+public:
+    /// `mix` may be empty when `stems` is given: the mix then goes into the stems' folder too.
+    SoundRecorder(const std::filesystem::path& recordings, const std::string& mix, const std::string& stems);
+
+    /// Writes the sound of one story frame.
+    void afterFrame();
+
+    std::optional<Channel> play(const Playback& playback) override;
+    void stop(Channel channel) override;
+    void setVolume(Channel channel, double volume) override;
+    std::optional<std::chrono::milliseconds> position(Channel channel) const override;
+    void releaseDecoded() override;
+    std::size_t decodedBytes() const override;
+
+private:
+    struct Output {
+        std::unique_ptr<LoopbackMixer> mixer;
+        std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{nullptr, sf_close};
+    };
+    struct Played {
+        Channel mix;
+        std::optional<Channel> stem;
+        Output* stemOutput = nullptr;
+    };
+
+    static Output open(const std::filesystem::path& recordings, const std::filesystem::path& file);
+    Output* stemOf(std::string_view file);
+
+    Output mix_;
+    std::optional<Output> speech_;
+    std::optional<Output> rest_;
+    std::map<unsigned, Played> played_;
+};
+
+}  // namespace nolie
