@@ -120,7 +120,8 @@ TEST_P(Step9ChamberPotionTest, TheBottleHoldsThePotionBrewedInStep8) {
     EXPECT_EQ(liquid->puppet()->wearing("potion"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Step9EachPotion, Step9ChamberPotionTest, testing::Values("potion1", "potion2", "potion3"));
+INSTANTIATE_TEST_SUITE_P(Step9EachPotion, Step9ChamberPotionTest,
+                         testing::Values("potion1", "potion2", "potion3"));
 
 // A brush put down beside her flies back to its place, and she turns tense; it can be taken again.
 TEST_F(Step9ChamberTest, AMissedBrushFliesBackAndTheQueenTurnsTense) {

@@ -47,11 +47,6 @@ void Step9_B::decideFirstAction() {
     knock.playFrom(2);
 }
 
-void Step9_B::expect(std::string key) {
-    request(std::move(key));
-    resetHint();  // the bubble that the prefix would bring is called off before it shows
-}
-
 void Step9_B::beforeReturn(Node& copy) {
     if (copy.name() == "Dbox") hand.hide();
 }

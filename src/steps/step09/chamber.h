@@ -20,8 +20,6 @@ private:
     void setScreen();
     void decideFirstAction() override;
     void beforeReturn(Node& copy) override;
-    /// A key of hers that the pointing hand alone asks for: no bubble shows.
-    void expect(std::string key);
     Condition handShows(std::string label) const { return showing(hand1, std::move(label)); }
     /// The queen goes on the finger, to be put down where the hand points.
     void liftQueen(Clip& from, std::string_view carriedAs, std::string_view to, std::string_view handLabel);

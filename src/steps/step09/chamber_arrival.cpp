@@ -35,7 +35,7 @@ void Step9_B::openTheDoor() {
     playEffects("stopKnock");
     knock.show(1);
     loopCntWQ = 0;
-    expect("wq_queen1");
+    expect("wq_queen1");  // hers, but only the hand asks for it
     door.show("open");
     playEffects("open_door");
 }

@@ -45,7 +45,7 @@ void Step9_A::feedBirds() {
     currentPrince = &allComingOut.clip("prince");
     currentWQ = &allComingOut.clip("queen");
     playEffects("char_appear");
-    request("p_Dprince1");  // nobody asks for it aloud: the hand will point at them
+    expect("p_Dprince1");  // nobody asks for it aloud: the hand will point at them
 }
 
 }  // namespace nolie
