@@ -5,7 +5,7 @@
 namespace nolie {
 
 /// The princess at the carnival frets and sobs, and swings between the two; her watching voice stops too.
-inline Moods princessWaits() {
+inline Moods carnivalPrincessWaits() {
     Moods moods = threeMoods(1);
     moods.voices.push_back({"watch", "stopWatch"});
     return moods;

@@ -64,7 +64,7 @@ private:
     Current currentBaby;
     HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
     HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, princessWaits());
+    HintChannel& heroine = channel("bubbleH", currentBaby, carnivalPrincessWaits());
 
     Clip* airMC = nullptr;
     Clip* menuPopup = nullptr;

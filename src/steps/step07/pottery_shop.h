@@ -87,7 +87,7 @@ private:
     Current currentBaby;
     HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
     HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, princessWaits());
+    HintChannel& heroine = channel("bubbleH", currentBaby, carnivalPrincessWaits());
 
     // Passes of the looping clips
     int loopCntW = 0;
