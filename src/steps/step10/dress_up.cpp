@@ -24,10 +24,10 @@ const ListLayout kDressList{.symbol = "step10/DressList",
                             .mask = "panel1",
                             .panel = "dressPanel",
                             .panelShownX = 716,
-                            .window = {Axis::Y, 161.8F, 280},
-                            .hidden = {886, -58.2F},
+                            .window = {Axis::Y, 112, 280},
+                            .hidden = {886, -108},
                             .shownAcross = 722.25F,
-                            .pannedTo = 161.8F,
+                            .pannedTo = 112,
                             .picksWhileSliding = true};
 
 }  // namespace

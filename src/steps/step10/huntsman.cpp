@@ -95,7 +95,7 @@ void Step10_C::afterHunterFight() {
     reveal(dove1, "normal");
     dove1.touchAsWhole();
     nolie1.show("normal");
-    heroine.request("fr_dove", {675, 155});
+    heroine.request("fr_dove", {572, 200});
     reveal(bunny2, "playing");
 }
 
