@@ -100,6 +100,23 @@ TEST_F(DressUpRoomTest, EachChoiceIsRecordedWithWhatTheVisitHasNotChosenYet) {
     EXPECT_FALSE(record().played(6));
 }
 
+TEST_F(DressUpRoomTest, TheWardrobeStandsOpenOnlyWhileItsDressesAreChosen) {
+    start(2);
+    const auto wardrobeShows = [](Node& scene, const char* label) {
+        const auto* wardrobe = dynamic_cast<const Clip*>(scene.find("wardrobeMC"));
+        return wardrobe && wardrobe->shows(label);
+    };
+    // The dress list's first pan writes her own dress into the record.
+    ASSERT_TRUE(playOn([this](Node&) { return record().Current_Dress == "default"; }));
+    EXPECT_TRUE(wardrobeShows(*playthrough->scene(), "open"));
+    // Shut again before the first drawer is opened, so that its door hides nothing on the dressing table.
+    ASSERT_TRUE(playOn([](Node& scene) {
+        const auto* drawer = dynamic_cast<const Clip*>(scene.find("dressingTable.drawer1"));
+        return drawer && drawer->shows("open");
+    }));
+    EXPECT_TRUE(wardrobeShows(*playthrough->scene(), "close"));
+}
+
 TEST_F(DressUpRoomTest, NoPairIsTakenOnceTheShoesAreDone) {
     start(3);
     ASSERT_TRUE(playOn([this](Node& scene) {

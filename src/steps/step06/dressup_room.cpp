@@ -39,6 +39,7 @@ void Step6_C::setScreen() {
 
     child("HUD").ignoreTouch();
     knockMC.ignoreTouch();
+    wardrobe.ignoreTouch();  // it is tapped through hitPlaceDress, and its edge overlaps the hand mirror
     blank(nolie2, nolie5, knockMC, flowerPot, ropeMC, propsPannel);
     nolie3.show("blank");
     nolie4.show("blank");

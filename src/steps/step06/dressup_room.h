@@ -118,6 +118,7 @@ private:
     Clip& nolie4 = clip("nolie4");
     Clip& nolie5 = clip("nolie5");
     Clip& flowerPot = clip("flowerPot");
+    Clip& wardrobe = clip("wardrobeMC");
     Clip& dressingTable = clip("dressingTable");
     Clip& drawer1 = clip("dressingTable.drawer1");
     Clip& drawer2 = clip("dressingTable.drawer2");

@@ -88,7 +88,7 @@ void Step6_B::tellGift() {
     script("Symbol32copy_388").at(2, cue("swish")).at(5, stop, &Step6_B::giftOpeningDone);
 
     // The talk of the carnival runs by itself.
-    script("_34nolie_wow_flower_329").at(3, cue("wow")).at(16, stop, holderTo("thanku"));
+    script("_34nolie_wow_flower_329").at(3, say("wow")).at(16, stop, holderTo("thanku"));
     script("_34nolie_06copyjkj_331")
         .at(7, say("h_thanx_jas"))
         .at(31, say("h_its_beautiful_whr_did_u_get_this"))
@@ -135,7 +135,7 @@ void Step6_B::tellGift() {
         nolie2.show("hurray");
         king.show("lookAtNolie");
     });
-    script("_34nolie_06copyhurry_340").at(3, cue("hurray")).at(20, stop, &Step6_B::showTaskupLaugh);
+    script("_34nolie_06copyhurry_340").at(3, say("hurray")).at(20, stop, &Step6_B::showTaskupLaugh);
 }
 
 void Step6_B::jasmineArrives() {

@@ -11,6 +11,8 @@ void Step6_C::tellChain() {
         resetHint(heroine);
         nolie5.show("normal");
         hitPlaceDress.ignoreTouch();
+        wardrobe.show("open");
+        playEffects("drawer_open");
         openList(Kind::dress);
     });
 

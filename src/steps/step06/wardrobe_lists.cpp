@@ -92,7 +92,10 @@ void Step6_C::closeList(Kind kind) {
 void Step6_C::listGone(Kind kind) {
     nolie5.show("normal");
     switch (kind) {
-        case Kind::dress: heroine.request("fr_drawer1"); break;
+        case Kind::dress:
+            wardrobe.show("close");
+            heroine.request("fr_drawer1");
+            break;
         case Kind::wig:
             dressingTable.setChildrenTouchable(true);
             heroine.request("fr_hairband");

@@ -32,7 +32,7 @@ void Step7_A::tellMagic() {
         .at(62, cue("stop_horse_walk1"))
         .at(83, stop, cue("stop_horse_walk1"), &Step7_A::guardReached);
     script("mc_Ponycopy8hh_190")
-        .at(3, cue("attention"))
+        .at(3, say("attention", "speaker"))
         .at(60, afterPasses(loopCntG, 4, turns(currentWitch, "shock"), playFrom("playA1")))
         .at(88, stop, &Step7_A::announcementDone);
     script("Symbol2copy22_477").at(31, [this](Clip& looking) {
