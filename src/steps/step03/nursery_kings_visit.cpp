@@ -42,7 +42,7 @@ void Step3_B::kingEnteredInRoom() {
 void Step3_B::pickKing() {
     kingHint.flipBubble(Axis::Y);  // it hangs below his head from now on
     king2.show("normal_crib");
-    kingHint.request("fr_pickKing", {321.2F, 112.05F});
+    kingHint.request("fr_pickKing", {372.0F, 112.05F});  // clear of his crown
     king2.touchAsWhole();
 }
 
@@ -51,7 +51,7 @@ void Step3_B::kingAtCrib() {
     currentKing = &king3;
     reveal(king3, "normal");
     reveal(cribMC, 1);
-    kingHint.request("fr_clickCrib", {303.75F, 140.8F});
+    kingHint.request("fr_clickCrib", {326.0F, 140.8F});
     arm(child("hitPlaceCrib"));
 }
 

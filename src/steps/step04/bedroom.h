@@ -56,8 +56,8 @@ private:
     void nameLaughDone();
 
     static constexpr Point kBubbleByTheDoor{602.55F, 158.45F};
-    static constexpr Point kBubbleByTheBed{411.7F, 281.75F};
-    static constexpr Point kBubbleByTheKing{211.6F, 209.6F};
+    static constexpr Point kBubbleByTheBed{452.0F, 262.0F};   // right of her crown and hair
+    static constexpr Point kBubbleByTheKing{236.0F, 196.0F};  // its tail above his crown
 
     Step4& step;
     Visit visit;
