@@ -8,7 +8,7 @@ namespace {
 using Step8Brewing = Step8Rig;
 
 // With the second potion the panel offers the strawberry, the rose and the tomato, which glow until
-// taken; then the stirring, three spoonfuls, the cork and the bottle for the witch.
+// taken; then the stirring, which swirls the brew, three spoonfuls, the cork and the bottle for the witch.
 TEST_F(Step8Brewing, TheSecondPotionIsBrewedFromItsThreeThingsAndGivenToTheWitch) {
     startAt(4, "potion2");
     EXPECT_TRUE(clip("pot.water").shows("potion2"));
@@ -52,6 +52,7 @@ TEST_F(Step8Brewing, TheSecondPotionIsBrewedFromItsThreeThingsAndGivenToTheWitch
     const Point pot = rig.scene().child("rotationHint").bounds().centre();
     rig.stroke(pot, pot + Point{20, 0}, 20);  // lifted after one pass or so
     rig.stroke(pot, pot + Point{20, 0}, 40);
+    EXPECT_TRUE(clip("pot.water1").shows("lastF"));  // the stirring has drawn its whole swirl
     answer("w_bottle", "spatula.bottle");
     for (int spoonful = 1; spoonful <= 3; ++spoonful) {
         if (spoonful == 1) {

@@ -38,6 +38,9 @@ TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnc
             return asked("w_Dyellow") || asked("w_Dgreen") || asked("w_Dorange") || asked("w_Dpink");
         })) << "turn "
             << turn;
+        if (turn > 0) {
+            EXPECT_TRUE(clip("appear_from_plank.water1").shows("endF")) << "drunk from";
+        }
         colours.emplace_back(clip("hintO.hint").label());
         rig.tap("hitColorBottle");
         rig.tap("witch2");

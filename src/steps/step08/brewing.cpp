@@ -88,6 +88,7 @@ void Step8_D::tellFire() {
             })
         .at(42, stop, &Step8_D::witchNormal);
     script("vapourClip").at(1, stop).at(40, stop);
+    script("potSwirl").at(6, stop);
     script("mc_panel_disappear_magic_671").at(21, stop, [this] {
         blank(panel);
         panel.ignoreTouch();
@@ -213,7 +214,10 @@ void Step8_D::tellStirring() {
         .at(1, stop)
         .at(8, countPass(loopCntW),
             [this](Clip& stirring) {
-                if (loopCntW == 1) pot.clip("water").show(potion);
+                if (loopCntW == 1) {
+                    pot.clip("water").show(potion);
+                    pot.clip("water1").playFrom(2);
+                }
                 if (loopCntW < 3) return;
                 stirring.stop();
                 loopCntW = 0;
@@ -228,6 +232,7 @@ void Step8_D::startStirring() {
     witchNormal();
     spatula1.playFrom("stop1");
     playEffects("stirring");
+    if (Clip& swirl = pot.clip("water1"); !swirl.shows("lastF")) swirl.nextFrame();
     rotationHint.setVisible(false);
 }
 

@@ -193,6 +193,7 @@ void Step8_C::potionDrunk() {
     appearFromPlank.setVisible(true);
     appearFromPlank.clip(step.cBottle).show("lid");
     appearFromPlank.clip("water").show(step.cBottle);
+    appearFromPlank.clip("water1").show("endF");
     appearFromPlank.clip("spatula").show("no_potion");
     witch2.show(step.cBottle + "_smoke");
 }
