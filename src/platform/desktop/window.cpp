@@ -199,8 +199,8 @@ void Window::setHandCursor(bool hand) {
 }
 
 void Window::showPicture() {
-    canvas_->flush();
-    SDL_GL_SwapWindow(window_);
+    // A picture that looks as the last one did is not drawn, and the last one stays on the screen.
+    if (canvas_->flush()) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace nolie
