@@ -72,7 +72,10 @@ void GlCanvas::start(int width, int height, bool offscreen) {
 }
 
 std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
-    return std::make_unique<GlTexture>(gl_, ++serials_, image.width, image.height, image.pixels.data());
+    auto texture =
+        std::make_unique<GlTexture>(gl_, ++serials_, image.width, image.height, image.pixels.data());
+    texture->solid = std::make_unique<SolidCells>(image);
+    return texture;
 }
 
 DrawItem& GlCanvas::drawing(const Batch& batch, std::uint64_t texture, std::uint64_t version) {
@@ -92,16 +95,46 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
     const float pixelsPerPoint = transform.meanScale() * static_cast<float>(width_) / kStage.width;
     const float shrinkage = patches[0].source.width / patches[0].area.width / pixelsPerPoint;
 
-    const Program fullSize = changesNothing(shade) ? Program::Plain : Program::Shaded;
-    DrawItem& drawn =
-        drawing({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize,
-                 grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over, !grain.gradual},
-                own.serial);
+    const Program program = shrinkage > kShrunk     ? Program::Shrunk
+                            : changesNothing(shade) ? Program::Plain
+                                                    : Program::Shaded;
+    const Blend blend = grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over;
+    // Where a large picture is opaque it is drawn without blending, if it is drawn upright.
+    const bool splits = blend == Blend::Over && shade.alpha >= 1 && program != Program::Shrunk &&
+                        transform.b == 0 && transform.c == 0;
+    std::vector<Patch> blended, solid;
     for (const Patch& patch : patches) {
-        addQuad(drawn, cornersOf(patch.area, transform), Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source,
-                texel * std::min(shrinkage / 4, 1.4F), shade);
+        const Rect inner = splits ? own.solidWithin(patch.source) : Rect{};
+        if (inner.empty()) {
+            blended.push_back(patch);
+            continue;
+        }
+        const auto areaOf = [&](const Rect& source) {
+            const float across = patch.area.width / patch.source.width,
+                        down = patch.area.height / patch.source.height;
+            return Rect{patch.area.x + (source.x - patch.source.x) * across,
+                        patch.area.y + (source.y - patch.source.y) * down, source.width * across,
+                        source.height * down};
+        };
+        const Rect& outer = patch.source;
+        solid.push_back({inner, areaOf(inner)});
+        for (const Rect strip : {Rect{outer.x, outer.y, outer.width, inner.y - outer.y},
+                                 Rect{outer.x, inner.bottom(), outer.width, outer.bottom() - inner.bottom()},
+                                 Rect{outer.x, inner.y, inner.x - outer.x, inner.height},
+                                 Rect{inner.right(), inner.y, outer.right() - inner.right(), inner.height}}) {
+            if (!strip.empty()) blended.push_back({strip, areaOf(strip)});
+        }
     }
-    drawn.seal();
+    const Point spread = texel * std::min(shrinkage / 4, 1.4F);
+    for (const auto& [part, partBlend] : {std::pair{&solid, Blend::Replace}, std::pair{&blended, blend}}) {
+        if (part->empty()) continue;
+        DrawItem& drawn = drawing({own.id, program, partBlend, !grain.gradual}, own.serial);
+        for (const Patch& patch : *part) {
+            addQuad(drawn, cornersOf(patch.area, transform),
+                    Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source, spread, shade);
+        }
+        drawn.seal();
+    }
 }
 
 void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) {

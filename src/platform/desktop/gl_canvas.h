@@ -51,9 +51,10 @@ public:
     void popLayer(const LayerEffect& effect) override;
     void popLayerAsMask() override;
 
-private:
     class GlTexture;
     class Surface;
+
+private:
     struct KeptStrokes;
     struct KeptLayer;
     /// Pixels from the left and from the top.
@@ -95,6 +96,7 @@ private:
     void sendVertices();
     /// Draws what the layers of these drawings hold, and their halos, into pictures of their own.
     void prepareLayers(const std::vector<DrawItem>& drawings);
+    void forgetLayers();
     KeptLayer& keptLayerFor(const std::shared_ptr<const LayerItem>& layer);
     void makeHalo(KeptLayer& kept, const Glow& glow);
     void layDown(const LayerItem& layer);

@@ -3,6 +3,7 @@
 // The canvas's textures and what it keeps between pictures; for its own files only.
 
 #include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/solid_cells.h"
 
 namespace nolie {
 
@@ -21,12 +22,24 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override { gl_.DeleteTextures(1, &id); }
 
+    /// The part of a patch that can be drawn without blending, if any.
+    Rect solidWithin(const Rect& source) const {
+        if (!solid) return {};
+        const auto [found, isNew] = interiors_.try_emplace({source.x, source.y, source.width, source.height});
+        // A few pixels in, as smoothing looks at the pixels around.
+        constexpr int kMargin = 3;
+        if (isNew) found->second = solid->within(source, kMargin);
+        return found->second;
+    }
+
     GLuint id = 0;
     const std::uint64_t serial;
     const int width;
     const int height;
+    std::unique_ptr<SolidCells> solid;  ///< for pictures from files
 
 protected:
+    mutable std::map<std::array<float, 4>, Rect> interiors_;
     const Gl& gl_;
 };
 

@@ -9,6 +9,12 @@ namespace {
 constexpr float kWidestGlow = 24;
 /// Pictures drawn after which a layer's picture that none of them used is let go.
 constexpr long kLayersForgottenAfter = 100;
+/// What the layers' pictures may take, beyond those of the picture being drawn.
+constexpr std::size_t kLayerBytes = std::size_t{32} << 20;
+
+std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
+    return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
+}
 
 }  // namespace
 
@@ -49,13 +55,23 @@ void GlCanvas::drawAgain() {
     finish();
 }
 
+// Layers that have not been used for a while go, and then as many of the others as exceed the memory that
+// layers may take, those unused longest first.
+void GlCanvas::forgetLayers() {
+    std::erase_if(keptLayers_,
+                  [this](const auto& kept) { return renders_ - kept->lastUsed > kLayersForgottenAfter; });
+    std::ranges::sort(keptLayers_, std::greater<>(), [](const auto& kept) { return kept->lastUsed; });
+    std::size_t bytes = 0;
+    std::erase_if(keptLayers_, [&](const auto& kept) {
+        bytes += bytesOf(kept->surface) + bytesOf(kept->halo);
+        return bytes > kLayerBytes && kept->lastUsed != renders_;
+    });
+}
+
 std::size_t GlCanvas::keptBytes() const {
-    const auto bytes = [](const std::unique_ptr<Surface>& surface) {
-        return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
-    };
-    std::size_t total = bytes(room_) + bytes(offscreenSurface_);
-    for (const auto& kept : keptLayers_) total += bytes(kept->surface) + bytes(kept->halo);
-    for (const auto& [key, kept] : keptStrokes_) total += bytes(kept.surface);
+    std::size_t total = bytesOf(room_) + bytesOf(offscreenSurface_);
+    for (const auto& kept : keptLayers_) total += bytesOf(kept->surface) + bytesOf(kept->halo);
+    for (const auto& [key, kept] : keptStrokes_) total += bytesOf(kept.surface);
     return total;
 }
 
@@ -103,8 +119,7 @@ bool GlCanvas::render() {
 
     last_ = picture_;
     lastValid_ = true;
-    std::erase_if(keptLayers_,
-                  [this](const auto& kept) { return renders_ - kept->lastUsed > kLayersForgottenAfter; });
+    forgetLayers();
     return true;
 }
 
