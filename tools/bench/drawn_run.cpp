@@ -126,6 +126,12 @@ private:
         }
         title_ = {processorSeconds() - start, kTitleSeconds};
         logLine(fmt::format("  (cores_title is that of {})", run_.play.place()));
+
+        const double bareStart = processorSeconds();
+        for (int refresh = 0; refresh < Stage::kFramesPerSecond * kRefreshesPerFrame; ++refresh)
+            drawBarePicture();
+        logLine(fmt::format("  (a bare full-screen picture 60 times a second keeps {:.2f} cores busy)",
+                            processorSeconds() - bareStart));
     }
 
     // A player's turn, then the refreshes of a story frame, the last of which runs the frame.

@@ -108,10 +108,10 @@ int main(int count, char** arguments) {
     // The software renderer's threads, as many as it would choose on a machine of four cores, so that the
     // figures do not depend on how many this one has.
     setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
-    nolie::logLine(fmt::format("  (the software renderer, if it is one, draws with {} threads)",
-                               getenv("LP_NUM_THREADS")));
     try {
         if (count == 2 && arguments[1] == nolie::kFirstPicture) nolie::drawFirstPicture();
+        nolie::logLine(
+            fmt::format("  (a software renderer draws with {} threads)", std::getenv("LP_NUM_THREADS")));
         nolie::measureLogic();
         nolie::measureStart();
         nolie::measureDrawing();

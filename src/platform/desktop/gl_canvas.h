@@ -96,7 +96,8 @@ private:
     void sendVertices();
     /// Draws what the layers of these drawings hold, and their halos, into pictures of their own.
     void prepareLayers(const std::vector<DrawItem>& drawings);
-    void forgetLayers();
+    /// After a picture has been drawn.
+    void forgetLayers(bool sceneChanged);
     KeptLayer& keptLayerFor(const std::shared_ptr<const LayerItem>& layer);
     void makeHalo(KeptLayer& kept, const Glow& glow);
     void layDown(const LayerItem& layer);
@@ -132,6 +133,7 @@ private:
     StillRoom stillRoom_;
     std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
     std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
+    int reusedLayers_ = 0;                             ///< by the picture being drawn
     ColourMatrix haloSettings_{};
     // As they were before the last picture was drawn, to draw it again
     std::vector<DrawItem> previous_;

@@ -10,7 +10,7 @@ constexpr float kWidestGlow = 24;
 /// Pictures drawn after which a layer's picture that none of them used is let go.
 constexpr long kLayersForgottenAfter = 100;
 /// What the layers' pictures may take, beyond those of the picture being drawn.
-constexpr std::size_t kLayerBytes = std::size_t{32} << 20;
+constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
 
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
@@ -55,11 +55,14 @@ void GlCanvas::drawAgain() {
     finish();
 }
 
-// Layers that have not been used for a while go, and then as many of the others as exceed the memory that
+// Layers that have not been used for a while go, all of them when the picture has nothing in common with
+// the last, and then as many of the others as exceed the memory that
 // layers may take, those unused longest first.
-void GlCanvas::forgetLayers() {
-    std::erase_if(keptLayers_,
-                  [this](const auto& kept) { return renders_ - kept->lastUsed > kLayersForgottenAfter; });
+void GlCanvas::forgetLayers(bool sceneChanged) {
+    std::erase_if(keptLayers_, [&](const auto& kept) {
+        const long unused = renders_ - kept->lastUsed;
+        return unused > kLayersForgottenAfter || (sceneChanged && unused > 0);
+    });
     std::ranges::sort(keptLayers_, std::greater<>(), [](const auto& kept) { return kept->lastUsed; });
     std::size_t bytes = 0;
     std::erase_if(keptLayers_, [&](const auto& kept) {
@@ -92,6 +95,7 @@ bool GlCanvas::render() {
     lastWasOffscreen_ = offscreen_;
 
     prepared_.clear();
+    reusedLayers_ = 0;
     prepareLayers(picture_);
     const Target whole = mainTarget();
     const PixelBox everywhere{0, 0, width_, height_};
@@ -119,7 +123,7 @@ bool GlCanvas::render() {
 
     last_ = picture_;
     lastValid_ = true;
-    forgetLayers();
+    forgetLayers(!choice.used() && reusedLayers_ == 0);
     return true;
 }
 
@@ -218,6 +222,7 @@ GlCanvas::KeptLayer& GlCanvas::keptLayerFor(const std::shared_ptr<const LayerIte
     for (const auto& kept : keptLayers_) {
         if (keeping_ && kept->content->sameContent(*layer)) {
             kept->lastUsed = renders_;
+            ++reusedLayers_;
             return *kept;
         }
     }
