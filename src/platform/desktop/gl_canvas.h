@@ -33,6 +33,8 @@ public:
     Image snapshot();
     /// Draws the last picture again with nothing more kept than when it was first drawn, and waits.
     void drawAgain();
+    /// The next picture is drawn even if it looks as the last did: the window has lost what it showed.
+    void drawNextAnyway() { lastValid_ = false; }
     /// For comparing: draws every picture whole, keeping nothing.
     void setKeeping(bool keeping) { keeping_ = keeping; }
     /// What the pictures that it keeps of its own take.

@@ -146,6 +146,7 @@ void Window::deliver(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true, input);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false, input);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) canvas_->drawNextAnyway();
             break;
         default: break;
     }
