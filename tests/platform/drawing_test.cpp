@@ -168,6 +168,69 @@ TEST_F(Drawn, APaintingGrowsUnderItsMaskAndCanBeCleared) {
     expectPixels({{{270, 150}, kWhite}, {{300, 150}, kWhite}, {{280, 150}, kBlue}});
 }
 
+// What is kept between pictures (layers, halos, the still room) must never show: each picture is
+// compared with the same drawn whole by a canvas that keeps nothing.
+TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
+    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    Node& glowing = add("box", {100, 200});
+    Node& faded = add("twice", {300, 200});
+    faded.setAlpha(0.5F);
+    add("box", {500, 200}).setFilter(colourFilter({.hue = 90}));
+    Node& masked = add("box", {640, 200});
+    Node& mask = add("disc", {690, 250});
+    masked.setMask(&mask);
+    const auto painting = std::make_shared<Painting>();
+    const auto shown = t.stage.makePainting(painting);
+    t.stage.root().add(shown);
+    painting->begin(Colour::hex(kBlue), 12, {50, 400});
+    Node& mover = add("disc", {0, 120});
+    add("ring", {400, 300}).setAlpha(0.7F);
+
+    GlCanvas whole;
+    whole.setKeeping(false);
+    for (int picture = 0; picture < 12; ++picture) {
+        // Every third picture changes nothing, and is not drawn again.
+        if (picture % 3 != 2) {
+            glowing.setGlow(Glow{Colour::hex(kBlue), 12, 0.5F + static_cast<float>(picture) * 0.3F});
+            mover.setX(static_cast<float>(picture) * 70);
+            painting->extend({50.0F + static_cast<float>(picture) * 40, 400 + 30.0F * (picture % 2)});
+        }
+        if (picture == 7) mask.setX(670);
+        const Image kept = draw();
+        whole.beginOffscreen(1100, 600);
+        t.stage.paint(whole);
+        const Image drawnWhole = whole.snapshot();
+
+        int worst = 0;
+        for (std::size_t index = 0; index < kept.pixels.size(); ++index)
+            worst = std::max(worst, std::abs(kept.pixels[index] - drawnWhole.pixels[index]));
+        EXPECT_LE(worst, 2) << "picture " << picture;
+        if (worst > 2) {
+            writePng(testing::TempDir() + "kept.png", kept);
+            writePng(testing::TempDir() + "whole.png", drawnWhole);
+            break;
+        }
+    }
+    EXPECT_GT(window.canvas().keptBytes(), 2U * 1100 * 600 * 4) << "the room and the layers are kept";
+}
+
+TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
+    Node& box = add("box", {100, 100});
+    GlCanvas& canvas = window.canvas();
+    const auto drawn = [&] {
+        canvas.beginOffscreen(1100, 600);
+        t.stage.paint(canvas);
+        return canvas.flush();
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    box.setAlpha(0.9F);
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    EXPECT_EQ(pixelAt(canvas.snapshot(), {150, 150}), (std::array<int, 3>{255, 25, 25}))
+        << "the last picture is still there";
+}
+
 TEST_F(Drawn, TexturesGoWithTheLastThingThatUsesThem) {
     const auto kept = t.stage.make("t/box");
     t.stage.root().children().front()->remove();

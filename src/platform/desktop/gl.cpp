@@ -39,6 +39,15 @@ uniform sampler2D picture;
 uniform vec4 settings[3];
 vec4 at(vec2 away) { return texture2D(picture, spot + away * spread); }
 vec4 shaded(vec4 pixel) { return vec4(pixel.rgb * keepAlpha.x + add * pixel.a, pixel.a) * keepAlpha.y; }
+// How much of a glow covers a pixel: samples along a sunflower spiral, which is denser towards its middle.
+float cover() {
+    float sum = 0.0;
+    for (int i = 0; i < 24; ++i) {
+        float turn = float(i) * 2.39996;
+        sum += at(vec2(cos(turn), sin(turn)) * pow((float(i) + 0.5) / 24.0, 0.8)).a;
+    }
+    return sum / 24.0;
+}
 void main() {
 )";
 
@@ -49,13 +58,8 @@ constexpr std::array<const char*, kProgramCount> kFragmentBodies{
     R"(vec4 pixel = texture2D(picture, spot);
        vec3 filtered = vec3(dot(settings[0], pixel), dot(settings[1], pixel), dot(settings[2], pixel));
        gl_FragColor = shaded(vec4(clamp(filtered, 0.0, pixel.a), pixel.a)); })",
-    // Samples along a sunflower spiral, which is denser towards its middle.
-    R"(float cover = 0.0;
-       for (int i = 0; i < 24; ++i) {
-           float turn = float(i) * 2.39996;
-           cover += at(vec2(cos(turn), sin(turn)) * pow((float(i) + 0.5) / 24.0, 0.8)).a;
-       }
-       gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, cover / 24.0 * settings[0].a)); })",
+    "gl_FragColor = vec4(cover()); }",
+    R"(gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, texture2D(picture, spot).a * settings[0].a)); })",
 };
 
 void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {

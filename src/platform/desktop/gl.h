@@ -32,9 +32,10 @@ enum class Program {
     Shaded,  ///< tinted and faded
     Shrunk,  ///< the same, from four samples, for a picture drawn much smaller than it is
     Filter,  ///< through a colour matrix
-    Halo,    ///< the glow around it
+    Cover,   ///< how much of a glow's halo covers each pixel, worked out once into a picture of its own
+    Glow,    ///< such a cover laid down, in the glow's colour and as strong as it is now
 };
-inline constexpr int kProgramCount = 5;
+inline constexpr int kProgramCount = 6;
 
 struct Vertex {
     float x, y;              ///< from -1 to 1 across the target

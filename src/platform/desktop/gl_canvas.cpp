@@ -1,4 +1,8 @@
+// Writing a picture down as it is painted. How it is then drawn is in gl_canvas_render.cpp.
+
 #include "platform/desktop/gl_canvas.h"
+
+#include "platform/desktop/gl_canvas_parts.h"
 
 namespace nolie {
 namespace {
@@ -8,7 +12,6 @@ constexpr int kDiscSize = 64;
 constexpr float kDiscRadius = 30;
 /// Beyond so many texture pixels to one on the screen, a single sample would flicker.
 constexpr float kShrunk = 2.2F;
-constexpr float kWidestGlow = 24;
 /// Pictures after which what was kept for strokes that are no longer drawn is let go.
 constexpr long kForgottenAfter = 300;
 
@@ -24,61 +27,12 @@ Image discImage() {
     return image;
 }
 
-std::array<Point, 4> cornersOf(const Rect& r, const Matrix& transform = {}) {
-    return {transform * Point{r.x, r.y}, transform * Point{r.right(), r.y},
-            transform * Point{r.right(), r.bottom()}, transform * Point{r.x, r.bottom()}};
-}
-
 bool changesNothing(const Shade& shade) { return shade.keep == 1 && shade.alpha == 1; }
 
 }  // namespace
 
-class GlCanvas::GlTexture : public Texture {
-public:
-    GlTexture(const Gl& gl, int pixelsWide, int pixelsHigh, const std::uint8_t* pixels)
-        : width(pixelsWide), height(pixelsHigh), gl_(gl) {
-        gl.GenTextures(1, &id);
-        gl.BindTexture(GL_TEXTURE_2D, id);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
-    ~GlTexture() override { gl_.DeleteTextures(1, &id); }
-
-    GLuint id = 0;
-    const int width;
-    const int height;
-
-protected:
-    const Gl& gl_;
-};
-
-/// A texture that can be drawn to.
-class GlCanvas::Surface : public GlTexture {
-public:
-    Surface(const Gl& gl, int pixelsWide, int pixelsHigh) : GlTexture(gl, pixelsWide, pixelsHigh, nullptr) {
-        gl.GenFramebuffers(1, &framebuffer);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
-    }
-    ~Surface() override { gl_.DeleteFramebuffers(1, &framebuffer); }
-
-    GLuint framebuffer = 0;
-};
-
-/// A picture of strokes in their own coordinates, and how much of them it shows.
-struct GlCanvas::KeptStrokes {
-    std::unique_ptr<Surface> surface;
-    Rect area;
-    float density = 0;  ///< pixels to a unit of `area`
-    std::uint64_t generation = 0;
-    std::size_t strokes = 0;  ///< painted, the last of them up to `points`
-    std::size_t points = 0;
-    long lastDrawn = 0;
-};
-
 GlCanvas::GlCanvas()
-    : disc_(std::make_unique<GlTexture>(gl_, kDiscSize, kDiscSize, discImage().pixels.data())) {
+    : disc_(std::make_unique<GlTexture>(gl_, ++serials_, kDiscSize, kDiscSize, discImage().pixels.data())) {
     gl_.GetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFramebuffer_);
     GLuint buffer = 0;
     gl_.GenBuffers(1, &buffer);
@@ -96,70 +50,41 @@ void GlCanvas::beginOffscreen(int width, int height) { start(width, height, true
 
 void GlCanvas::start(int width, int height, bool offscreen) {
     if (width != width_ || height != height_) {
-        surfaces_.clear();
-        shrunk_.clear();
+        offscreenSurface_.reset();
+        room_.reset();
+        keptLayers_.clear();
+        stillRoom_.forget();
+        lastValid_ = false;
     }
-    if (surfaces_.empty()) surfaces_.emplace_back();
-    if (offscreen && !surfaces_[0]) surfaces_[0] = std::make_unique<Surface>(gl_, width, height);
+    if (offscreen && !offscreenSurface_)
+        offscreenSurface_ = std::make_unique<Surface>(gl_, ++serials_, width, height);
     width_ = width;
     height_ = height;
-    depth_ = 0;
+    offscreen_ = offscreen;
+    picture_.clear();
+    writing_ = &picture_;
+    openLayers_.clear();
+    clips_ = {kStage};
+    rendered_ = false;
     ++pictures_;
     std::erase_if(keptStrokes_,
                   [this](const auto& kept) { return pictures_ - kept.second.lastDrawn > kForgottenAfter; });
-    vertices_.clear();
-    targets_ = {{offscreen ? surfaces_[0].get() : nullptr, kStage}};
-    gl_.Viewport(0, 0, width, height);
-    aim();
-    gl_.ClearColor(0, 0, 0, 1);
-    gl_.Clear(GL_COLOR_BUFFER_BIT);
-}
-
-void GlCanvas::flush() {
-    if (vertices_.empty()) return;
-    GLuint& program = programs_[static_cast<int>(batch_.program)];
-    if (program == 0) program = buildProgram(gl_, batch_.program);
-    gl_.UseProgram(program);
-    if (batch_.program == Program::Filter || batch_.program == Program::Halo) {
-        const GLsizei rows = batch_.program == Program::Filter ? 3 : 1;
-        gl_.Uniform4fv(gl_.GetUniformLocation(program, "settings"), rows, settings_[0].data());
-    }
-    (batch_.blend == Blend::Replace ? gl_.Disable : gl_.Enable)(GL_BLEND);
-    if (batch_.blend == Blend::Mask) {
-        gl_.BlendFunc(GL_ZERO, GL_SRC_ALPHA);
-    } else {
-        gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-    gl_.BindTexture(GL_TEXTURE_2D, batch_.texture);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        gl_.TexParameteri(GL_TEXTURE_2D, filter, batch_.smoothed ? GL_LINEAR : GL_NEAREST);
-    }
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                   vertices_.data(), GL_STREAM_DRAW);
-    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
-}
-
-void GlCanvas::finish() {
-    flush();
-    gl_.Finish();
-}
-
-Image GlCanvas::snapshot() {
-    flush();
-    const std::ptrdiff_t row = std::ptrdiff_t{4} * width_;
-    Image image{width_, height_, std::vector<std::uint8_t>(row * height_)};
-    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    // OpenGL's rows run from the bottom.
-    for (int y = 0; y < height_ / 2; ++y) {
-        const auto upper = image.pixels.begin() + y * row;
-        std::swap_ranges(upper, upper + row, image.pixels.end() - (y + 1) * row);
-    }
-    return image;
 }
 
 std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
-    return std::make_unique<GlTexture>(gl_, image.width, image.height, image.pixels.data());
+    auto texture =
+        std::make_unique<GlTexture>(gl_, ++serials_, image.width, image.height, image.pixels.data());
+    texture->solid = std::make_unique<SolidCells>(image);
+    return texture;
+}
+
+DrawItem& GlCanvas::drawing(const Batch& batch, std::uint64_t texture, std::uint64_t version) {
+    DrawItem& added = writing_->emplace_back();
+    added.batch = batch;
+    added.texture = texture;
+    added.version = version;
+    added.clip = clips_.back();
+    return added;
 }
 
 void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
@@ -170,39 +95,75 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
     const float pixelsPerPoint = transform.meanScale() * static_cast<float>(width_) / kStage.width;
     const float shrinkage = patches[0].source.width / patches[0].area.width / pixelsPerPoint;
 
-    const Program fullSize = changesNothing(shade) ? Program::Plain : Program::Shaded;
-    use({own.id, shrinkage > kShrunk ? Program::Shrunk : fullSize,
-         grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over, !grain.gradual});
+    const Program program = shrinkage > kShrunk     ? Program::Shrunk
+                            : changesNothing(shade) ? Program::Plain
+                                                    : Program::Shaded;
+    const Blend blend = grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over;
+    // Where a large picture is opaque it is drawn without blending, if it is drawn upright.
+    const bool splits = blend == Blend::Over && shade.alpha >= 1 && program != Program::Shrunk &&
+                        transform.b == 0 && transform.c == 0;
+    std::vector<Patch> blended, solid;
     for (const Patch& patch : patches) {
-        addQuad(cornersOf(patch.area, transform), Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source,
-                texel * std::min(shrinkage / 4, 1.4F), shade);
+        const Rect inner = splits ? own.solidWithin(patch.source) : Rect{};
+        if (inner.empty()) {
+            blended.push_back(patch);
+            continue;
+        }
+        const auto areaOf = [&](const Rect& source) {
+            const float across = patch.area.width / patch.source.width,
+                        down = patch.area.height / patch.source.height;
+            return Rect{patch.area.x + (source.x - patch.source.x) * across,
+                        patch.area.y + (source.y - patch.source.y) * down, source.width * across,
+                        source.height * down};
+        };
+        const Rect& outer = patch.source;
+        solid.push_back({inner, areaOf(inner)});
+        for (const Rect strip : {Rect{outer.x, outer.y, outer.width, inner.y - outer.y},
+                                 Rect{outer.x, inner.bottom(), outer.width, outer.bottom() - inner.bottom()},
+                                 Rect{outer.x, inner.y, inner.x - outer.x, inner.height},
+                                 Rect{inner.right(), inner.y, outer.right() - inner.right(), inner.height}}) {
+            if (!strip.empty()) blended.push_back({strip, areaOf(strip)});
+        }
+    }
+    const Point spread = texel * std::min(shrinkage / 4, 1.4F);
+    for (const auto& [part, partBlend] : {std::pair{&solid, Blend::Replace}, std::pair{&blended, blend}}) {
+        if (part->empty()) continue;
+        DrawItem& drawn = drawing({own.id, program, partBlend, !grain.gradual}, own.serial);
+        for (const Patch& patch : *part) {
+            addQuad(drawn, cornersOf(patch.area, transform),
+                    Matrix{texel.x, 0, 0, texel.y, 0, 0} * patch.source, spread, shade);
+        }
+        drawn.seal();
     }
 }
 
 void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) {
-    use({disc_->id, Program::Shaded, Blend::Over});
+    DrawItem& drawn = drawing({disc_->id, Program::Shaded, Blend::Over}, disc_->serial);
     for (std::size_t next = 2; next < corners.size(); ++next) {
         for (const Point corner : {corners[0], corners[next - 1], corners[next]}) {
-            addVertex(transform * corner, {0.5F, 0.5F}, {}, shade);
+            addVertex(drawn, transform * corner, {0.5F, 0.5F}, {}, shade);
         }
     }
+    drawn.seal();
 }
 
 void GlCanvas::drawLine(std::span<const Point> points, float width, const Matrix& transform,
                         const Shade& shade) {
-    addLine(points, 0, width, transform, shade);
+    DrawItem& drawn = drawing({disc_->id, Program::Shaded, Blend::Over}, disc_->serial);
+    addLine(drawn, points, 0, width, transform, shade);
+    drawn.seal();
 }
 
-void GlCanvas::addLine(std::span<const Point> points, std::size_t first, float width, const Matrix& transform,
-                       const Shade& shade) {
-    use({disc_->id, Program::Shaded, Blend::Over});
+void GlCanvas::addLine(DrawItem& to, std::span<const Point> points, std::size_t first, float width,
+                       const Matrix& transform, const Shade& shade) const {
     const float reach = width / 2 * (kDiscSize / 2.0F) / kDiscRadius;
     for (std::size_t index = first; index < points.size(); ++index) {
-        const Point to = points[index], from = points[index > 0 ? index - 1 : 0], along = to - from;
-        addQuad(cornersOf(Rect{to.x, to.y, 0, 0}.grown(reach), transform), {0, 0, 1, 1}, {}, shade);
+        const Point at = points[index], from = points[index > 0 ? index - 1 : 0], along = at - from;
+        addQuad(to, cornersOf(Rect{at.x, at.y, 0, 0}.grown(reach), transform), {0, 0, 1, 1}, {}, shade);
         if (along.length() == 0) continue;
         const Point across = Point{-along.y, along.x} * (reach / along.length());
-        addQuad({transform * (from - across), transform * (to - across), transform * (to + across),
+        addQuad(to,
+                {transform * (from - across), transform * (at - across), transform * (at + across),
                  transform * (from + across)},
                 {0.5F, 0, 0, 1}, {}, shade);
     }
@@ -231,35 +192,26 @@ void GlCanvas::drawStrokes(const GrowingStrokes& growing, const Matrix& transfor
         constexpr float kLargestSide = 2048;
         const Rect area = reach.grown(std::max(reach.width, reach.height) / 4 + 8);
         const float fitting = std::min(density, kLargestSide / std::max(area.width, area.height));
-        kept = {std::make_unique<Surface>(gl_, static_cast<int>(std::ceil(area.width * fitting)),
+        kept = {std::make_unique<Surface>(gl_, ++serials_, static_cast<int>(std::ceil(area.width * fitting)),
                                           static_cast<int>(std::ceil(area.height * fitting))),
-                area,
-                fitting,
-                growing.generation,
-                0,
-                0,
-                pictures_};
+                area, fitting, growing.generation};
+        kept.lastDrawn = pictures_;
     }
     paintNewStrokes(kept, strokes);
 
-    const bool plain = changesNothing(shade) && shade.add == Colour{};
-    use({kept.surface->id, plain ? Program::Plain : Program::Shaded, Blend::Over});
-    addQuad(cornersOf(kept.area, transform), {0, 1, 1, -1}, {}, shade);
+    const bool plain = changesNothing(shade);
+    DrawItem& drawn = drawing({kept.surface->id, plain ? Program::Plain : Program::Shaded, Blend::Over},
+                              kept.surface->serial, kept.version);
+    addQuad(drawn, cornersOf(kept.area, transform), {0, 1, 1, -1}, {}, shade);
+    drawn.seal();
 }
 
 void GlCanvas::paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> strokes) {
     const std::size_t partly = kept.strokes > 0 ? kept.strokes - 1 : 0;
     if (strokes.size() == kept.strokes && (kept.strokes == 0 || strokes[partly].points.size() == kept.points))
         return;
-    flush();
-    Surface& surface = *kept.surface;
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    gl_.Viewport(0, 0, surface.width, surface.height);
-    gl_.Scissor(0, 0, surface.width, surface.height);
-    if (kept.strokes == 0) {
-        gl_.ClearColor(0, 0, 0, 0);
-        gl_.Clear(GL_COLOR_BUFFER_BIT);
-    }
+    DrawItem lines;
+    lines.batch = {disc_->id, Program::Shaded, Blend::Over};
     const Rect& area = kept.area;
     const Matrix onSurface{kStage.width / area.width,
                            0,
@@ -270,140 +222,66 @@ void GlCanvas::paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> stroke
     for (std::size_t index = partly; index < strokes.size(); ++index) {
         const Stroke& stroke = strokes[index];
         const std::size_t first = index < kept.strokes ? kept.points : 0;
-        addLine(stroke.points, first, stroke.width, onSurface, Shade::tint(stroke.colour, 1));
+        addLine(lines, stroke.points, first, stroke.width, onSurface, Shade::tint(stroke.colour, 1));
     }
+    const Surface& surface = *kept.surface;
+    aimed_ = false;
+    aim({&surface, {0, 0, width_, height_}}, kStage);
+    gl_.Viewport(0, 0, surface.width, surface.height);
+    if (kept.strokes == 0) {
+        gl_.ClearColor(0, 0, 0, 0);
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    send(lines);
+    sendVertices();
+    aimed_ = false;
     kept.strokes = strokes.size();
     kept.points = strokes.back().points.size();
-    flush();
-    gl_.Viewport(0, 0, width_, height_);
-    aim();
+    ++kept.version;
 }
 
-void GlCanvas::pushClip(const Rect& area) {
-    flush();
-    targets_.push_back({targets_.back().surface, targets_.back().area.intersected(area)});
-    aim();
-}
+void GlCanvas::pushClip(const Rect& area) { clips_.push_back(clips_.back().intersected(area)); }
 
-void GlCanvas::popClip() {
-    flush();
-    targets_.pop_back();
-    aim();
-}
+void GlCanvas::popClip() { clips_.pop_back(); }
 
 void GlCanvas::pushLayer(const Rect& area, float glowReach) {
-    flush();
-    if (++depth_ == surfaces_.size()) surfaces_.push_back(std::make_unique<Surface>(gl_, width_, height_));
-    // A glow looks beyond the layer's edge, where an earlier layer's picture must not be left lying.
-    // A halo of fewer pixels also reaches out by one of its own pixels, which is at most a quarter of its
-    // blur.
-    const float cleared = std::min(glowReach, kWidestGlow) * 5 / 4 + 1;
-    targets_.push_back(
-        {surfaces_[depth_].get(), area.empty() ? Rect{} : area.grown(cleared).intersected(kStage)});
-    aim();
-    gl_.ClearColor(0, 0, 0, 0);
-    gl_.Clear(GL_COLOR_BUFFER_BIT);
-    targets_.back().area = area.intersected(kStage);
-    aim();
+    auto layer = std::make_shared<LayerItem>();
+    layer->area = area.intersected(kStage);
+    layer->glowReach = glowReach;
+    openLayers_.push_back({layer, writing_});
+    writing_ = &layer->inside;
+    clips_.push_back(layer->area);
 }
 
-void GlCanvas::popLayer(const LayerEffect& effect) {
-    const Target layer = leaveLayer();
-    if (effect.glow) drawHalo(layer, *effect.glow, effect.shade);
-    if (effect.filter) settings_ = *effect.filter;
-    layDown(layer, effect.filter ? Program::Filter : Program::Shaded, Blend::Over, effect.shade);
+void GlCanvas::popLayer(const LayerEffect& effect) { endLayer(false, effect); }
+
+void GlCanvas::popLayerAsMask() { endLayer(true, {}); }
+
+void GlCanvas::endLayer(bool isMask, const LayerEffect& effect) {
+    const OpenLayer open = openLayers_.back();
+    openLayers_.pop_back();
+    clips_.pop_back();
+    writing_ = open.outer;
+    open.layer->isMask = isMask;
+    open.layer->effect = effect;
+    open.layer->contentHash = contentHashOf(*open.layer);
+    if (open.layer->area.empty()) return;
+    DrawItem& drawn = drawing({}, 0);
+    drawn.layer = open.layer;
+    drawn.seal();
 }
 
-void GlCanvas::popLayerAsMask() { layDown(leaveLayer(), Program::Plain, Blend::Mask, {}); }
-
-GlCanvas::Surface& GlCanvas::shrunkSurface(int shrink) {
-    auto& surface = shrunk_[shrink];
-    if (!surface)
-        surface =
-            std::make_unique<Surface>(gl_, (width_ + shrink - 1) / shrink, (height_ + shrink - 1) / shrink);
-    return *surface;
-}
-
-// A halo is soft, so it is worked out on fewer pixels than the picture has, as many fewer as its blur
-// allows, and then stretched over the picture. Every one of its pixels looks at forty of the layer's.
-void GlCanvas::drawHalo(const Target& layer, const Glow& glow, const Shade& shade) {
-    const float blur = std::min(glow.blur, kWidestGlow);
-    settings_[0] = {glow.colour.r, glow.colour.g, glow.colour.b, glow.strength};
-    const Point spread{blur / kStage.width, blur / kStage.height};
-    const float blurPixels = blur * static_cast<float>(width_) / kStage.width;
-    constexpr float kPixelsOfBlurPerShrunkPixel = 4;
-    const int shrink = std::clamp(static_cast<int>(blurPixels / kPixelsOfBlurPerShrunkPixel), 1, 8);
-    if (shrink == 1) return layDown(layer, Program::Halo, Blend::Over, shade, spread);
-
-    const float shrunkPixel = static_cast<float>(shrink) * kStage.width / static_cast<float>(width_);
-    const Rect area = layer.area.grown(shrunkPixel).intersected(kStage);
-    if (area.empty()) return;
-    flush();
-    Surface& halo = shrunkSurface(shrink);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, halo.framebuffer);
-    gl_.Viewport(0, 0, halo.width, halo.height);
-    const auto across = [&](float x) {
-        return static_cast<GLint>(std::floor(x / kStage.width * halo.width));
-    };
-    const auto down = [&](float y) {
-        return static_cast<GLint>(std::floor(y / kStage.height * halo.height));
-    };
-    const GLint left = across(area.x), top = down(area.y);
-    gl_.Scissor(left, halo.height - down(area.bottom()) - 1, across(area.right()) - left + 1,
-                down(area.bottom()) - top + 1);
-    gl_.ClearColor(0, 0, 0, 0);
-    gl_.Clear(GL_COLOR_BUFFER_BIT);
-    layDown({layer.surface, area}, Program::Halo, Blend::Replace, shade, spread);
-    gl_.Viewport(0, 0, width_, height_);
-    aim();
-    layDown({&halo, area}, Program::Plain, Blend::Over, {});
-}
-
-GlCanvas::Target GlCanvas::leaveLayer() {
-    const Target layer = targets_.back();
-    popClip();
-    --depth_;
-    return layer;
-}
-
-void GlCanvas::layDown(const Target& layer, Program program, Blend blend, const Shade& shade, Point spread) {
-    const Rect& area = layer.area;
-    if (area.empty()) return;
-    use({layer.surface->id, program, blend});
-    const Rect upsideDown{area.x / kStage.width, 1 - area.y / kStage.height, area.width / kStage.width,
-                          -area.height / kStage.height};
-    addQuad(cornersOf(area), upsideDown, spread, shade);
-    flush();
-}
-
-void GlCanvas::use(const Batch& batch) {
-    if (batch != batch_) flush();
-    batch_ = batch;
-}
-
-void GlCanvas::addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread,
-                       const Shade& shade) {
+void GlCanvas::addQuad(DrawItem& to, const std::array<Point, 4>& corners, const Rect& source, Point spread,
+                       const Shade& shade) const {
     const auto sources = cornersOf(source);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) addVertex(corners[corner], sources[corner], spread, shade);
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        addVertex(to, corners[corner], sources[corner], spread, shade);
 }
 
-void GlCanvas::addVertex(Point at, Point source, Point spread, const Shade& shade) {
-    vertices_.push_back({at.x * 2 / kStage.width - 1, 1 - at.y * 2 / kStage.height, source.x, source.y,
-                         spread.x, spread.y, shade.keep, shade.alpha, shade.add.r, shade.add.g, shade.add.b});
-}
-
-void GlCanvas::aim() {
-    const Target& target = targets_.back();
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, target.surface ? target.surface->framebuffer : windowFramebuffer_);
-    const Rect area = target.area.empty() ? Rect{} : target.area;
-    const auto across = [this](float x) {
-        return static_cast<GLint>(std::lround(x / kStage.width * static_cast<float>(width_)));
-    };
-    const auto down = [this](float y) {
-        return static_cast<GLint>(std::lround(y / kStage.height * static_cast<float>(height_)));
-    };
-    gl_.Scissor(across(area.x), height_ - down(area.bottom()), across(area.right()) - across(area.x),
-                down(area.bottom()) - down(area.y));
+void GlCanvas::addVertex(DrawItem& to, Point at, Point source, Point spread, const Shade& shade) const {
+    to.vertices.push_back({at.x * 2 / kStage.width - 1, 1 - at.y * 2 / kStage.height, source.x, source.y,
+                           spread.x, spread.y, shade.keep, shade.alpha, shade.add.r, shade.add.g,
+                           shade.add.b});
 }
 
 }  // namespace nolie

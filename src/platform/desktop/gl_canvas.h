@@ -4,11 +4,18 @@
 #include <map>
 
 #include "platform/canvas.h"
+#include "platform/desktop/display_list.h"
 #include "platform/desktop/gl.h"
+#include "platform/desktop/still_room.h"
 
 namespace nolie {
 
 /// Draws the stage, stretched over the target, with OpenGL ES 2. Needs a current context all its life.
+///
+/// What the stage paints is written down, and drawn when the picture is finished. A software renderer
+/// stops and waits every time a picture drawn into reads another that it has just drawn, so layers are laid
+/// down first and kept for as long as what is in them stays the same; what stands still is drawn once into
+/// a picture of the room; and a picture that would look like the last is not drawn at all.
 class GlCanvas : public Canvas {
 public:
     GlCanvas();
@@ -18,11 +25,20 @@ public:
     void begin(int width, int height);
     /// Begins one that is only for `snapshot`.
     void beginOffscreen(int width, int height);
-    /// Hands what has been drawn to the driver.
-    void flush();
+    /// Hands what has been drawn to the driver. Returns false if it looks as the last picture did, which
+    /// is then still there.
+    bool flush();
     /// Waits until the driver has drawn it.
     void finish();
     Image snapshot();
+    /// Draws the last picture again with nothing more kept than when it was first drawn, and waits.
+    void drawAgain();
+    /// The next picture is drawn even if it looks as the last did: the window has lost what it showed.
+    void drawNextAnyway() { lastValid_ = false; }
+    /// For comparing: draws every picture whole, keeping nothing.
+    void setKeeping(bool keeping) { keeping_ = keeping; }
+    /// What the pictures that it keeps of its own take.
+    std::size_t keptBytes() const;
 
     std::unique_ptr<Texture> upload(const Image& image) override;
     void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
@@ -37,57 +53,106 @@ public:
     void popLayer(const LayerEffect& effect) override;
     void popLayerAsMask() override;
 
-private:
     class GlTexture;
     class Surface;
-    struct KeptStrokes;
-    enum class Blend { Replace, Over, Mask };
 
-    /// Triangles are gathered for as long as this stays the same.
-    struct Batch {
-        GLuint texture = 0;
-        Program program = Program::Plain;
-        Blend blend = Blend::Over;
-        bool smoothed = true;
-        friend bool operator==(const Batch&, const Batch&) = default;
+private:
+    struct KeptStrokes;
+    struct KeptLayer;
+    /// Pixels from the left and from the top.
+    struct PixelBox {
+        int x = 0, y = 0, width = 0, height = 0;
+        friend bool operator==(const PixelBox&, const PixelBox&) = default;
     };
+    /// Where drawing goes: a surface and where on it the stage's origin lies, or the picture itself.
     struct Target {
-        Surface* surface;  ///< null for the window
-        Rect area;
+        const Surface* surface = nullptr;
+        PixelBox box;  ///< of the picture that the surface stands for
+        friend bool operator==(const Target&, const Target&) = default;
+    };
+    /// A layer that is being written down.
+    struct OpenLayer {
+        std::shared_ptr<LayerItem> layer;
+        std::vector<DrawItem>* outer;
     };
 
     void start(int width, int height, bool offscreen);
-    void use(const Batch& batch);
-    void addQuad(const std::array<Point, 4>& corners, const Rect& source, Point spread, const Shade& shade);
-    void addVertex(Point at, Point source, Point spread, const Shade& shade);
-    /// The dots and joins of a line from its point `first` on.
-    void addLine(std::span<const Point> points, std::size_t first, float width, const Matrix& transform,
-                 const Shade& shade);
-    /// Paints what is new of the strokes into the picture that is kept of them.
+
+    // Writing down
+    DrawItem& drawing(const Batch& batch, std::uint64_t texture, std::uint64_t version = 0);
+    void addQuad(DrawItem& to, const std::array<Point, 4>& corners, const Rect& source, Point spread,
+                 const Shade& shade) const;
+    void addVertex(DrawItem& to, Point at, Point source, Point spread, const Shade& shade) const;
+    void addLine(DrawItem& to, std::span<const Point> points, std::size_t first, float width,
+                 const Matrix& transform, const Shade& shade) const;
+    void endLayer(bool isMask, const LayerEffect& effect);
+
+    // DrawItem
+    /// Returns false if nothing was drawn, as the picture would look as the last one did.
+    bool render();
+    Target mainTarget() const;
+    void aim(const Target& target, const Rect& clip);
+    void draw(const std::vector<DrawItem>& drawings, const Target& target,
+              const std::vector<bool>& skipped = {});
+    void send(const DrawItem& drawing);
+    void sendVertices();
+    /// Draws what the layers of these drawings hold, and their halos, into pictures of their own.
+    void prepareLayers(const std::vector<DrawItem>& drawings);
+    /// After a picture has been drawn.
+    void forgetLayers(bool sceneChanged);
+    KeptLayer& keptLayerFor(const std::shared_ptr<const LayerItem>& layer);
+    void makeHalo(KeptLayer& kept, const Glow& glow);
+    void layDown(const LayerItem& layer);
+    /// Covers the box with a texture's corner of that extent, at once.
+    void quadOver(const PixelBox& box, const GlTexture& texture, Point extent, Point spread,
+                  const Batch& batch, const Shade& shade, const ColourMatrix* settings = nullptr);
     void paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> strokes);
-    void aim();
-    void layDown(const Target& layer, Program program, Blend blend, const Shade& shade, Point spread = {});
-    void drawHalo(const Target& layer, const Glow& glow, const Shade& shade);
-    /// A surface with a pixel for every `shrink` by `shrink` of the picture's.
-    Surface& shrunkSurface(int shrink);
-    Target leaveLayer();
+    PixelBox pixelsOf(const Rect& area) const;
 
     Gl gl_;
+    std::uint64_t serials_ = 0;
     std::array<GLuint, kProgramCount> programs_{};
     std::unique_ptr<GlTexture> disc_;
-    std::vector<std::unique_ptr<Surface>>
-        surfaces_;  ///< by depth of layers; the first is for offscreen pictures
-    std::size_t depth_ = 0;
-    std::map<int, std::unique_ptr<Surface>> shrunk_;  ///< for halos, by how much they are shrunk
-    std::vector<Target> targets_;                     ///< the last is drawn to
+    std::unique_ptr<Surface> offscreenSurface_;
+    std::unique_ptr<Surface> room_;  ///< the picture of what stands still
     int width_ = 0;
     int height_ = 0;
+    bool offscreen_ = false;
     GLint windowFramebuffer_ = 0;
-    Batch batch_;
-    ColourMatrix settings_{};
-    std::vector<Vertex> vertices_;
+
+    // The picture being written down
+    std::vector<DrawItem> picture_;
+    std::vector<DrawItem>* writing_ = &picture_;
+    std::vector<OpenLayer> openLayers_;
+    std::vector<Rect> clips_;
+    bool rendered_ = true;
+    bool drewNew_ = false;
+
+    // What is kept between pictures
+    std::vector<DrawItem> last_;
+    bool lastValid_ = false;
+    bool lastWasOffscreen_ = false;
+    StillRoom stillRoom_;
+    std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
+    std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
+    int reusedLayers_ = 0;                             ///< by the picture being drawn
+    ColourMatrix haloSettings_{};
+    // As they were before the last picture was drawn, to draw it again
+    std::vector<DrawItem> previous_;
+    bool previousValid_ = false;
+    StillRoom stillRoomBefore_;
     std::map<std::uint64_t, KeptStrokes> keptStrokes_;
     long pictures_ = 0;  ///< begun so far
+    long renders_ = 0;
+    bool keeping_ = true;
+
+    // Sending to the driver
+    bool aimed_ = false;  ///< at `aimedAt_`, within `aimedClip_`
+    Target aimedAt_;
+    Rect aimedClip_;
+    Batch sent_;
+    const ColourMatrix* sentSettings_ = nullptr;
+    std::vector<Vertex> vertices_;
 };
 
 }  // namespace nolie

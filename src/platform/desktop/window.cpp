@@ -154,6 +154,7 @@ void Window::deliver(const SDL_Event& event, Input& input) {
             learnSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true, input);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false, input);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) canvas_->drawNextAnyway();
             break;
         default: break;
     }
@@ -237,8 +238,8 @@ void Window::setHandCursor(bool hand) {
 }
 
 void Window::showPicture() {
-    canvas_->flush();
-    SDL_GL_SwapWindow(window_);
+    // A picture that looks as the last one did is not drawn, and the last one stays on the screen.
+    if (canvas_->flush()) SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace nolie

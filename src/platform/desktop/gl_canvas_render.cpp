@@ -1,0 +1,337 @@
+// DrawItem a picture that has been written down: layers first, then the room, then the rest.
+
+#include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/gl_canvas_parts.h"
+
+namespace nolie {
+namespace {
+
+constexpr float kWidestGlow = 24;
+/// Pictures drawn after which a layer's picture that none of them used is let go.
+constexpr long kLayersForgottenAfter = 100;
+/// What the layers' pictures may take, beyond those of the picture being drawn.
+constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
+
+std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
+    return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
+}
+
+}  // namespace
+
+bool GlCanvas::flush() {
+    if (!rendered_) drewNew_ = render();
+    return drewNew_;
+}
+
+void GlCanvas::finish() {
+    flush();
+    gl_.Finish();
+}
+
+Image GlCanvas::snapshot() {
+    flush();
+    aim(mainTarget(), kStage);
+    const std::ptrdiff_t row = std::ptrdiff_t{4} * width_;
+    Image image{width_, height_, std::vector<std::uint8_t>(row * height_)};
+    gl_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // OpenGL's rows run from the bottom.
+    for (int y = 0; y < height_ / 2; ++y) {
+        const auto upper = image.pixels.begin() + y * row;
+        std::swap_ranges(upper, upper + row, image.pixels.end() - (y + 1) * row);
+    }
+    return image;
+}
+
+void GlCanvas::drawAgain() {
+    flush();
+    std::erase_if(keptLayers_, [this](const auto& kept) { return kept->madeIn == renders_; });
+    for (const auto& kept : keptLayers_) {
+        if (kept->haloMadeIn == renders_) kept->halo.reset();
+    }
+    stillRoom_ = stillRoomBefore_;
+    last_ = previous_;
+    lastValid_ = previousValid_;
+    rendered_ = false;
+    finish();
+}
+
+// Layers that have not been used for a while go, all of them when the picture has nothing in common with
+// the last, and then as many of the others as exceed the memory that
+// layers may take, those unused longest first.
+void GlCanvas::forgetLayers(bool sceneChanged) {
+    std::erase_if(keptLayers_, [&](const auto& kept) {
+        const long unused = renders_ - kept->lastUsed;
+        return unused > kLayersForgottenAfter || (sceneChanged && unused > 0);
+    });
+    std::ranges::sort(keptLayers_, std::greater<>(), [](const auto& kept) { return kept->lastUsed; });
+    std::size_t bytes = 0;
+    std::erase_if(keptLayers_, [&](const auto& kept) {
+        bytes += bytesOf(kept->surface) + bytesOf(kept->halo);
+        return bytes > kLayerBytes && kept->lastUsed != renders_;
+    });
+}
+
+std::size_t GlCanvas::keptBytes() const {
+    std::size_t total = bytesOf(room_) + bytesOf(offscreenSurface_);
+    for (const auto& kept : keptLayers_) total += bytesOf(kept->surface) + bytesOf(kept->halo);
+    for (const auto& [key, kept] : keptStrokes_) total += bytesOf(kept.surface);
+    return total;
+}
+
+GlCanvas::Target GlCanvas::mainTarget() const {
+    return {offscreen_ ? offscreenSurface_.get() : nullptr, {0, 0, width_, height_}};
+}
+
+bool GlCanvas::render() {
+    rendered_ = true;
+    previous_ = last_;
+    previousValid_ = lastValid_;
+    stillRoomBefore_ = stillRoom_;
+    const bool unchanged =
+        keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_ && sameItems(picture_, last_);
+    if (unchanged) return false;
+    ++renders_;
+    aimed_ = false;  // another canvas may have drawn since
+    lastWasOffscreen_ = offscreen_;
+
+    prepared_.clear();
+    reusedLayers_ = 0;
+    prepareLayers(picture_);
+    const Target whole = mainTarget();
+    const PixelBox everywhere{0, 0, width_, height_};
+    StillRoom::Choice choice;
+    if (keeping_) choice = stillRoom_.choose(picture_);
+    if (choice.redraw) {
+        if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
+        const Target room{room_.get(), everywhere};
+        aim(room, kStage);
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+        std::vector<bool> outside = choice.inRoom;
+        outside.flip();
+        draw(picture_, room, outside);
+    }
+    aim(whole, kStage);
+    if (choice.used()) {
+        quadOver(everywhere, *room_, {1, 1}, {}, {room_->id, Program::Plain, Blend::Replace, false}, {});
+    } else {
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    draw(picture_, whole, choice.inRoom);
+    sendVertices();
+
+    last_ = picture_;
+    lastValid_ = true;
+    forgetLayers(!choice.used() && reusedLayers_ == 0);
+    return true;
+}
+
+void GlCanvas::draw(const std::vector<DrawItem>& drawings, const Target& target,
+                    const std::vector<bool>& skipped) {
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        if (!skipped.empty() && skipped[index]) continue;
+        const DrawItem& drawing = drawings[index];
+        aim(target, drawing.clip);
+        if (drawing.layer) {
+            layDown(*drawing.layer);
+        } else {
+            send(drawing);
+        }
+    }
+}
+
+void GlCanvas::send(const DrawItem& drawing) {
+    if (drawing.batch != sent_) sendVertices();
+    sent_ = drawing.batch;
+    vertices_.insert(vertices_.end(), drawing.vertices.begin(), drawing.vertices.end());
+}
+
+void GlCanvas::sendVertices() {
+    if (vertices_.empty()) return;
+    GLuint& program = programs_[static_cast<int>(sent_.program)];
+    if (program == 0) program = buildProgram(gl_, sent_.program);
+    gl_.UseProgram(program);
+    if (sentSettings_) {
+        const GLsizei rows = sent_.program == Program::Filter ? 3 : 1;
+        gl_.Uniform4fv(gl_.GetUniformLocation(program, "settings"), rows, (*sentSettings_)[0].data());
+    }
+    (sent_.blend == Blend::Replace ? gl_.Disable : gl_.Enable)(GL_BLEND);
+    if (sent_.blend == Blend::Mask) {
+        gl_.BlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    } else {
+        gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    gl_.BindTexture(GL_TEXTURE_2D, sent_.texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        gl_.TexParameteri(GL_TEXTURE_2D, filter, sent_.smoothed ? GL_LINEAR : GL_NEAREST);
+    }
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                   vertices_.data(), GL_STREAM_DRAW);
+    gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    vertices_.clear();
+}
+
+void GlCanvas::aim(const Target& target, const Rect& clip) {
+    if (aimed_ && aimedAt_ == target && aimedClip_ == clip) return;
+    sendVertices();
+    if (!aimed_ || aimedAt_ != target) {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER,
+                            target.surface ? target.surface->framebuffer : windowFramebuffer_);
+        // The surface holds only its box of the picture.
+        gl_.Viewport(-target.box.x, target.box.y + target.box.height - height_, width_, height_);
+    }
+    aimed_ = true;
+    aimedAt_ = target;
+    aimedClip_ = clip;
+    const PixelBox& box = target.box;
+    const PixelBox shown = pixelsOf(clip);
+    const int left = std::max(shown.x, box.x), top = std::max(shown.y, box.y);
+    const int right = std::min(shown.x + shown.width, box.x + box.width);
+    const int bottom = std::min(shown.y + shown.height, box.y + box.height);
+    if (right <= left || bottom <= top) return gl_.Scissor(0, 0, 0, 0);
+    gl_.Scissor(left - box.x, box.y + box.height - bottom, right - left, bottom - top);
+}
+
+GlCanvas::PixelBox GlCanvas::pixelsOf(const Rect& area) const {
+    if (area.empty()) return {};
+    const auto across = [this](float x) {
+        return static_cast<int>(std::lround(x / kStage.width * static_cast<float>(width_)));
+    };
+    const auto down = [this](float y) {
+        return static_cast<int>(std::lround(y / kStage.height * static_cast<float>(height_)));
+    };
+    return {across(area.x), down(area.y), across(area.right()) - across(area.x),
+            down(area.bottom()) - down(area.y)};
+}
+
+void GlCanvas::prepareLayers(const std::vector<DrawItem>& drawings) {
+    for (const DrawItem& drawing : drawings) {
+        if (!drawing.layer) continue;
+        prepareLayers(drawing.layer->inside);
+        KeptLayer& kept = keptLayerFor(drawing.layer);
+        prepared_[drawing.layer.get()] = &kept;
+        const auto& glow = drawing.layer->effect.glow;
+        if (glow && (!kept.halo || kept.haloBlur != glow->blur)) makeHalo(kept, *glow);
+    }
+}
+
+// A layer whose content is as it was is drawn from what was kept; another takes the surface of a layer
+// that this picture does not use, as long as it is large enough.
+GlCanvas::KeptLayer& GlCanvas::keptLayerFor(const std::shared_ptr<const LayerItem>& layer) {
+    for (const auto& kept : keptLayers_) {
+        if (keeping_ && kept->content->sameContent(*layer)) {
+            kept->lastUsed = renders_;
+            ++reusedLayers_;
+            return *kept;
+        }
+    }
+    const PixelBox box = pixelsOf(layer->area);
+    const auto fits = [&](const KeptLayer& kept) {
+        const auto& surface = *kept.surface;
+        return kept.lastUsed != renders_ && surface.width >= box.width && surface.height >= box.height &&
+               surface.width * surface.height <= 2 * box.width * box.height + 4096;
+    };
+    KeptLayer* chosen = nullptr;
+    for (const auto& kept : keptLayers_) {
+        if (fits(*kept) && (!chosen || kept->lastUsed < chosen->lastUsed)) chosen = kept.get();
+    }
+    if (!chosen) {
+        chosen = keptLayers_.emplace_back(std::make_unique<KeptLayer>()).get();
+        chosen->surface =
+            std::make_unique<Surface>(gl_, ++serials_, std::max(box.width, 1), std::max(box.height, 1));
+    }
+    chosen->content = layer;
+    chosen->box = box;
+    chosen->halo.reset();
+    chosen->madeIn = chosen->lastUsed = renders_;
+
+    const Target target{chosen->surface.get(), box};
+    aim(target, layer->area);
+    // All of it, as a glow looks beyond the layer's own pixels.
+    gl_.Scissor(0, 0, chosen->surface->width, chosen->surface->height);
+    gl_.ClearColor(0, 0, 0, 0);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    aimed_ = false;
+    draw(layer->inside, target);
+    sendVertices();
+    return *chosen;
+}
+
+// A halo is soft, so it is worked out on fewer pixels than the picture has, as many fewer as its blur
+// allows, and then stretched over the picture. Every one of its pixels looks at 24 of the layer's. What is
+// kept is how much of it covers each pixel; its colour and strength are given as it is laid down.
+void GlCanvas::makeHalo(KeptLayer& kept, const Glow& glow) {
+    const float blur = std::min(glow.blur, kWidestGlow);
+    const float blurPixels = blur * static_cast<float>(width_) / kStage.width;
+    constexpr float kPixelsOfBlurPerShrunkPixel = 4;
+    const int shrink = std::clamp(static_cast<int>(blurPixels / kPixelsOfBlurPerShrunkPixel), 1, 8);
+    const int wide = (kept.box.width + shrink - 1) / shrink, high = (kept.box.height + shrink - 1) / shrink;
+    if (!kept.halo || kept.halo->width < wide || kept.halo->height < high)
+        kept.halo = std::make_unique<Surface>(gl_, ++serials_, std::max(wide, 1), std::max(high, 1));
+    kept.haloBlur = glow.blur;
+    kept.haloShrink = shrink;
+    kept.haloMadeIn = renders_;
+
+    sendVertices();
+    aimed_ = false;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, kept.halo->framebuffer);
+    gl_.Viewport(0, 0, wide, high);
+    gl_.Scissor(0, 0, kept.halo->width, kept.halo->height);
+    const Surface& layer = *kept.surface;
+    const float width = static_cast<float>(layer.width), height = static_cast<float>(layer.height);
+    const Point reach{static_cast<float>(wide * shrink) / width, static_cast<float>(high * shrink) / height};
+    const Point spread{blurPixels / width, blur * static_cast<float>(height_) / kStage.height / height};
+    DrawItem cover;
+    addQuad(cover, cornersOf(kStage), {0, reach.y, reach.x, -reach.y}, spread, {});
+    sent_ = {layer.id, Program::Cover, Blend::Replace};
+    vertices_ = std::move(cover.vertices);
+    sendVertices();
+}
+
+void GlCanvas::layDown(const LayerItem& layer) {
+    const KeptLayer& kept = *prepared_.at(&layer);
+    if (kept.box.width <= 0 || kept.box.height <= 0) return;
+    const Point extent{static_cast<float>(kept.box.width) / static_cast<float>(kept.surface->width),
+                       static_cast<float>(kept.box.height) / static_cast<float>(kept.surface->height)};
+    const GLuint picture = kept.surface->id;
+    if (layer.isMask)
+        return quadOver(kept.box, *kept.surface, extent, {}, {picture, Program::Plain, Blend::Mask}, {});
+
+    const LayerEffect& effect = layer.effect;
+    if (effect.glow && kept.halo) {
+        const int shrink = kept.haloShrink;
+        const int wide = (kept.box.width + shrink - 1) / shrink,
+                  high = (kept.box.height + shrink - 1) / shrink;
+        const PixelBox box{kept.box.x, kept.box.y + kept.box.height - high * shrink, wide * shrink,
+                           high * shrink};
+        haloSettings_[0] = {effect.glow->colour.r, effect.glow->colour.g, effect.glow->colour.b,
+                            effect.glow->strength};
+        quadOver(box, *kept.halo,
+                 {static_cast<float>(wide) / static_cast<float>(kept.halo->width),
+                  static_cast<float>(high) / static_cast<float>(kept.halo->height)},
+                 {}, {kept.halo->id, Program::Glow, Blend::Over}, effect.shade, &haloSettings_);
+    }
+    const Program program = effect.filter ? Program::Filter : Program::Shaded;
+    quadOver(kept.box, *kept.surface, extent, {}, {picture, program, Blend::Over}, effect.shade,
+             effect.filter ? &*effect.filter : nullptr);
+}
+
+void GlCanvas::quadOver(const PixelBox& box, const GlTexture& /*texture*/, Point extent, Point spread,
+                        const Batch& batch, const Shade& shade, const ColourMatrix* settings) {
+    sendVertices();
+    const auto points = [this](int pixels, int of, float size) {
+        return static_cast<float>(pixels) * size / static_cast<float>(of);
+    };
+    const Rect area{points(box.x, width_, kStage.width), points(box.y, height_, kStage.height),
+                    points(box.width, width_, kStage.width), points(box.height, height_, kStage.height)};
+    DrawItem quad;
+    addQuad(quad, cornersOf(area), {0, extent.y, extent.x, -extent.y}, spread, shade);
+    sent_ = batch;
+    sentSettings_ = settings;
+    vertices_ = std::move(quad.vertices);
+    sendVertices();
+    sentSettings_ = nullptr;
+}
+
+}  // namespace nolie

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/desktop/display_list.h"
+
+namespace nolie {
+
+/// Chooses what of a picture stands still (sky, walls, furniture) to be drawn once into a picture of the
+/// room, which is then laid down as one opaque whole under everything else until one of its parts changes.
+///
+/// A drawing may go into the room if it was in the last picture too, and if nothing beneath it that is
+/// drawn on top of the room overlaps it: then drawing it earlier changes no pixel.
+class StillRoom {
+public:
+    struct Choice {
+        std::vector<bool> inRoom;  ///< for each drawing of the picture
+        bool redraw = false;       ///< the room's picture must be drawn again from those drawings
+        bool used() const { return std::ranges::find(inRoom, true) != inRoom.end(); }
+    };
+
+    Choice choose(std::vector<DrawItem> picture);
+    /// The room's picture has been lost, or was never drawn.
+    void forget() { room_.clear(); }
+
+private:
+    /// The drawings that can be in the room of this picture, or none if `room` cannot be.
+    std::vector<bool> fit(const std::vector<DrawItem>& picture, const std::vector<DrawItem>* room) const;
+    bool wasInLast(const DrawItem& drawing) const;
+
+    std::vector<DrawItem> last_;
+    std::vector<DrawItem> room_;
+    int picturesBetterWithout_ = 0;  ///< in a row, in which a new room would have left less outside
+};
+
+}  // namespace nolie

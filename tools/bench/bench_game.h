@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <fstream>
+
+#include "autoplay/playthrough.h"
+#include "platform/memory_store.h"
+
+namespace nolie {
+
+using Clock = std::chrono::steady_clock;
+
+inline constexpr int kWidth = 1920;
+inline constexpr int kHeight = 1080;
+
+std::filesystem::path assets();
+
+template <class Work>
+double millisecondsOf(Work work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values);
+
+/// A playthrough that keeps no record and prints nothing.
+struct BenchGame {
+    BenchGame(Library& library, Mixer& mixer) : play(library, mixer, store, {}, nowhere) {}
+
+    MemoryStore store;
+    std::ofstream nowhere;
+    Playthrough play;
+};
+
+/// From the launch through every step, and then the finale.
+template <class EachFrame>
+void playEverything(Playthrough& play, EachFrame playFrame) {
+    play.beginAll();
+    while (!play.finished()) playFrame();
+    play.begin("Climax");
+    while (!play.finished()) playFrame();
+}
+
+/// The largest value seen, and where.
+struct Peak {
+    double value = 0;
+    std::string where;
+
+    void note(double seen, const std::string& place) {
+        if (seen > value) *this = {seen, place};
+    }
+    void print(const char* name) const;
+};
+
+/// Measures `draw_ratio`, `draw_ms`, the cores used, `switch_ms` and `assets_mb` over a drawn playthrough.
+void measureDrawing();
+
+}  // namespace nolie

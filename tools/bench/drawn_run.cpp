@@ -1,0 +1,195 @@
+// The figures of a playthrough drawn as a window would draw it: a picture for every refresh of a 60 Hz
+// screen, with the real renderer and the real mixer.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "bench/bench_game.h"
+#include "platform/audio/loopback_mixer.h"
+#include "platform/desktop/window.h"
+#include "platform/log.h"
+
+namespace nolie {
+namespace {
+
+constexpr int kRefreshesPerFrame = 3;
+constexpr Duration kRefresh = Stage::kFrameTime / kRefreshesPerFrame;
+constexpr std::size_t kBusiestKept = 10;
+constexpr int kRepeats = 3;
+constexpr double kTitleSeconds = 10;
+
+/// Processor time of all the program's threads, the renderer's among them.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// "Step3" of "Step3_B" or "Step3-taskup"; the screen's name elsewhere.
+std::string screenOf(const std::string& place) { return place.substr(0, place.find_first_of("_-")); }
+
+/// Processor time over time played.
+struct CoresUsed {
+    double processor = 0;
+    double played = 0;
+    double value() const { return played > 0 ? processor / played : 0; }
+};
+
+struct BusyFrame {
+    double ratio = 0;
+    double milliseconds = 0;
+    std::string where;
+};
+
+class DrawnRun {
+public:
+    DrawnRun() { bareCanvas_.setKeeping(false); }
+
+    void measure() {
+        measureTitle();
+        playEverything(run_.play, [this] { playFrame(); });
+
+        const BusyFrame& busiest = busiest_.front();
+        fmt::print("draw_ratio {:.2f}\ndraw_ms {:.1f}\n", busiest.ratio, busiest.milliseconds);
+        for (const BusyFrame& frame : busiest_)
+            logLine(fmt::format("  ({:.2f}, {:.1f} ms: {})", frame.ratio, frame.milliseconds, frame.where));
+        fmt::print("cores_title {:.2f}\n", title_.value());
+        std::string busiestStep;
+        for (const auto& [screen, cores] : cores_) {
+            logLine(fmt::format("  (cores {:.2f} through {})", cores.value(), screen));
+            if (screen.starts_with("Step") &&
+                (busiestStep.empty() || cores.value() > cores_[busiestStep].value()))
+                busiestStep = screen;
+        }
+        fmt::print("cores_step {:.2f}\n", busiestStep.empty() ? 0 : cores_[busiestStep].value());
+        logLine(fmt::format("  (cores_step is that of {})", busiestStep));
+        switchTime_.print("switch_ms");
+        assetsHeld_.print("assets_mb");
+    }
+
+private:
+    /// A picture as the window would draw it, which may be no picture at all.
+    double drawStage() {
+        return millisecondsOf([this] {
+            canvas_.beginOffscreen(kWidth, kHeight);
+            stage_.paint(canvas_);
+            canvas_.finish();
+        });
+    }
+
+    double drawBarePicture() {
+        const Patch whole{{0, 0, 2 * kStage.width, 2 * kStage.height}, kStage};
+        return millisecondsOf([&] {
+            bareCanvas_.beginOffscreen(kWidth, kHeight);
+            bareCanvas_.drawPicture(*bare_, {&whole, 1}, {.opaque = true}, {}, {});
+            bareCanvas_.finish();
+        });
+    }
+
+    /// The picture just drawn, drawn again as it was the first time, in turns with bare pictures so that
+    /// whatever else the machine does weighs on both alike. Leaves the canvas as it found it.
+    BusyFrame carefully(const std::string& where) {
+        std::vector<double> frames, bare;
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            frames.push_back(millisecondsOf([this] { canvas_.drawAgain(); }));
+            bare.push_back(drawBarePicture());
+        }
+        return {median(frames) / median(bare), median(frames), where};
+    }
+
+    void noteBusy(double quickRatio, const std::string& where) {
+        const bool full = busiest_.size() == kBusiestKept;
+        if (full && quickRatio < 0.9 * busiest_.back().ratio) return;
+        const BusyFrame frame = carefully(where);
+        if (full && frame.ratio <= busiest_.back().ratio) return;
+        if (full) busiest_.pop_back();
+        busiest_.insert(std::ranges::upper_bound(busiest_, frame.ratio, std::greater<>(), &BusyFrame::ratio),
+                        frame);
+    }
+
+    /// The title as a child who has not yet chosen looks at it.
+    void measureTitle() {
+        for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run_.play.place() != "Welcome"; ++frame) {
+            run_.play.takeTurn();
+            stage_.runFrames();
+            drawStage();
+        }
+        const double start = processorSeconds();
+        const int refreshes = static_cast<int>(kTitleSeconds * Stage::kFramesPerSecond * kRefreshesPerFrame);
+        for (int refresh = 0; refresh < refreshes; ++refresh) {
+            stage_.update(kRefresh);
+            mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
+            drawStage();
+        }
+        title_ = {processorSeconds() - start, kTitleSeconds};
+        logLine(fmt::format("  (cores_title is that of {})", run_.play.place()));
+
+        const double bareStart = processorSeconds();
+        for (int refresh = 0; refresh < Stage::kFramesPerSecond * kRefreshesPerFrame; ++refresh)
+            drawBarePicture();
+        logLine(fmt::format("  (a bare full-screen picture 60 times a second keeps {:.2f} cores busy)",
+                            processorSeconds() - bareStart));
+    }
+
+    // A player's turn, then the refreshes of a story frame, the last of which runs the frame.
+    void playFrame() {
+        Playthrough& play = run_.play;
+        const auto showing = [&] { return std::pair(play.place(), play.game().host().loadedObject()); };
+        const auto before = showing();
+        const double bare = drawBarePicture();
+        double processor = 0, logic = 0;
+        const double start = processorSeconds();
+        logic += millisecondsOf([&] { play.takeTurn(); });
+        processor += processorSeconds() - start;
+
+        bool switched = false;
+        for (int refresh = 1; refresh <= kRefreshesPerFrame; ++refresh) {
+            const double begun = processorSeconds();
+            const Duration step = refresh < kRefreshesPerFrame ? kRefresh : Stage::kFrameTime - 2 * kRefresh;
+            logic += millisecondsOf([&] { stage_.update(step); });
+            mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
+            const double drawn = drawStage();
+            processor += processorSeconds() - begun;
+
+            const std::string place =
+                fmt::format("{}, frame {}.{}", play.place(), stage_.frame(), refresh % 3);
+            if (!switched && showing() != before) {
+                switchTime_.note(logic + drawn, place);
+                switched = true;
+            }
+            assetsHeld_.note(static_cast<double>(library_.peakTextureBytes() + canvas_.keptBytes() +
+                                                 mixer_.decodedBytes()) /
+                                 (1 << 20),
+                             place);
+            library_.resetPeak();
+            noteBusy(drawn / bare, place);
+        }
+        CoresUsed& cores = cores_[screenOf(play.place())];
+        cores.processor += processor;
+        cores.played += std::chrono::duration<double>(Stage::kFrameTime).count();
+    }
+
+    Window window_{"bench", Window::Kind::Headless};
+    GlCanvas& canvas_ = window_.canvas();
+    /// Of its own, so that the game's canvas keeps what it keeps.
+    GlCanvas bareCanvas_;
+    std::unique_ptr<Texture> bare_ =
+        bareCanvas_.upload({1600, 960, std::vector<std::uint8_t>(1600 * 960 * 4, 255)});
+    Library library_{assets(), &canvas_};
+    LoopbackMixer mixer_{assets() / "audio"};
+    BenchGame run_{library_, mixer_};
+    Stage& stage_ = run_.play.game().stage();
+    std::vector<BusyFrame> busiest_;  ///< the busiest first
+    CoresUsed title_;
+    std::map<std::string, CoresUsed> cores_;  ///< by screen
+    Peak switchTime_, assetsHeld_;
+};
+
+}  // namespace
+
+void measureDrawing() { DrawnRun().measure(); }
+
+}  // namespace nolie
