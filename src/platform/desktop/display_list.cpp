@@ -19,7 +19,9 @@ std::size_t mixed(std::size_t seed, const Plain& value) {
 }
 
 bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+    // Two empty lists may have no storage at all, which memcmp must not be given.
+    if (a.size() != b.size()) return false;
+    return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
 }
 
 }  // namespace
