@@ -1,17 +1,22 @@
 #pragma once
 
-#include "steps/runner/moods.h"
+#include "steps/runner/cast.h"
 
-namespace nolie {
+// Who asks the child for things at the carnival, each through a bubble of their own, as both the shop and
+// the ice-cream stand cast them: `channel(carnival::princess(), currentBaby)`.
 
-/// The princess at the carnival frets and sobs, and swings between the two; her watching voice stops too.
-inline Moods carnivalPrincessWaits() {
+namespace nolie::carnival {
+
+/// The princess frets and sobs, and swings between the two; her watching voice stops too.
+inline Asker princess() {
     Moods moods = threeMoods(1);
     moods.voices.push_back({"watch", "stopWatch"});
-    return moods;
+    return {"bubbleH", std::move(moods)};
 }
 
 /// The witch, and the potter lady that she becomes, turns tense once and stays so.
-inline Moods ladyWaits() { return onceOnly("witchTense"); }
+inline Asker lady() { return {"bubbleW", onceOnly("witchTense")}; }
 
-}  // namespace nolie
+inline Asker king() { return {"bubbleK", onceOnly("kingTense")}; }
+
+}  // namespace nolie::carnival

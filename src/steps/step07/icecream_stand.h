@@ -62,9 +62,9 @@ private:
     Current currentKing;
     Current currentWitch;
     Current currentBaby;
-    HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, carnivalPrincessWaits());
+    HintChannel& kingHint = channel(carnival::king(), currentKing);
+    HintChannel& witchHint = channel(carnival::lady(), currentWitch);
+    HintChannel& heroine = channel(carnival::princess(), currentBaby);
 
     Clip* airMC = nullptr;
     Clip* menuPopup = nullptr;

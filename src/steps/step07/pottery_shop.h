@@ -85,9 +85,9 @@ private:
     Current currentKing;
     Current currentWitch;
     Current currentBaby;
-    HintChannel& kingHint = channel("bubbleK", currentKing, onceOnly("kingTense"));
-    HintChannel& witchHint = channel("bubbleW", currentWitch, ladyWaits());
-    HintChannel& heroine = channel("bubbleH", currentBaby, carnivalPrincessWaits());
+    HintChannel& kingHint = channel(carnival::king(), currentKing);
+    HintChannel& witchHint = channel(carnival::lady(), currentWitch);
+    HintChannel& heroine = channel(carnival::princess(), currentBaby);
 
     // Passes of the looping clips
     int loopCntW = 0;
