@@ -62,7 +62,10 @@ void Levelup::showButtons(bool shown) {
     }
 }
 
-void Levelup::levelUpCalled() { joyWaits_ = true; }
+void Levelup::levelUpCalled() {
+    joyWaits_ = true;
+    joyWaitFrames_ = 0;
+}
 
 void Levelup::rejoice() {
     const Joy joy = host_.stage().random().pick(kJoys);
@@ -88,7 +91,8 @@ void Levelup::levelUpAnimDone() {
 
 void Levelup::onFrame() {
     GameSound& sound = host_.sound();
-    if (joyWaits_ && !sound.sounding(SOUND_LEVELCOMPLETE)) {
+    constexpr int kJingleFrames = 60;
+    if (joyWaits_ && (!sound.sounding(SOUND_LEVELCOMPLETE) || ++joyWaitFrames_ >= kJingleFrames)) {
         joyWaits_ = false;
         rejoice();
     }

@@ -45,8 +45,10 @@ private:
     std::optional<Diamonds> diamonds_;
     std::optional<Exit> exit_;
     bool hintWanted_ = true;
-    /// She waits for the jingle's end, so that her cheer is heard on its own.
+    /// She waits for the jingle's end, so that her cheer is heard on its own, but never longer than the
+    /// jingle lasts: a mixer whose time does not pass (a test, the bench) must not hold her for ever.
     bool joyWaits_ = false;
+    int joyWaitFrames_ = 0;
     int framesUntilHint_ = 0;
 };
 
