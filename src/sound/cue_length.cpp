@@ -64,10 +64,14 @@ bool isSpokenLine(std::string_view recording) {
 }
 
 std::optional<CueLength> cueLength(std::string_view cue) {
-    static const auto lengths = readLengths();
     const Cue* entry = findCue(cue);
     if (!entry || entry->action == CueAction::stop) return std::nullopt;
-    const auto found = lengths.find(entry->slot);
+    return slotLength(entry->slot);
+}
+
+std::optional<CueLength> slotLength(EffectId slot) {
+    static const auto lengths = readLengths();
+    const auto found = lengths.find(slot);
     if (found == lengths.end()) return std::nullopt;
     return found->second;
 }

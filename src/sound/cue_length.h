@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "sound/effect_slots.h"
+
 namespace nolie {
 
 /// What a mouth needs to know of a cue's recording.
@@ -18,5 +20,8 @@ bool isSpokenLine(std::string_view recording);
 
 /// Nothing for a cue that plays nothing: a stop cue or an unknown name. Reads and decodes no file.
 std::optional<CueLength> cueLength(std::string_view cue);
+
+/// The same for a sound slot played without a cue; nothing if its recording has no length on file.
+std::optional<CueLength> slotLength(EffectId slot);
 
 }  // namespace nolie

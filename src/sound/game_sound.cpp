@@ -18,10 +18,11 @@ constexpr Percent normal{100};
 
 constexpr int titleDuckFrames = 60;
 
-/// The share of their volume that the music and the other sounds keep under words (-8 dB), and how far
-/// it moves in a frame: at once, nearly, so that a short line has its room from its first syllable.
+/// The share of their volume that the music and the other sounds keep under words (-8 dB). It drops at
+/// once, so that a short line has its room from its first syllable, and comes back over a few frames,
+/// so that the music swells back rather than jumps.
 constexpr double underWords = 0.4;
-constexpr double shareStep = 0.3;
+constexpr double shareStepBack = 0.3;
 /// A one-shot as short as this answers a touch, and is heard at once even over words.
 constexpr int quickSoundFrames = 10;
 
@@ -40,27 +41,32 @@ void GameSound::onFrame() {
 void GameSound::stepMusicShare() {
     const double target = wordsFramesLeft_ > 0 ? underWords : 1.0;
     if (musicShare_ == target) return;
-    musicShare_ = musicShare_ < target ? std::min(target, musicShare_ + shareStep)
-                                       : std::max(target, musicShare_ - shareStep);
+    musicShare_ = musicShare_ < target ? std::min(target, musicShare_ + shareStepBack) : target;
     registry_.setShareUnderWords(musicShare_);
 }
 
-bool GameSound::waitsForWords(const Cue& cue, std::string_view name) {
-    const auto length = cueLength(name);
+bool GameSound::waitsForWords(EffectId slot, const std::optional<CueLength>& length) {
     if (!length) return false;
     if (length->isSpeech) {
         wordsFramesLeft_ = std::max(wordsFramesLeft_, length->frames);
+        stepMusicShare();  // now, before the line's first sound is mixed
         return false;
     }
     if (wordsFramesLeft_ == 0 || length->loops || length->frames <= quickSoundFrames) return false;
-    if (std::ranges::count(waitingForWords_, cue.slot) == 0) waitingForWords_.push_back(cue.slot);
+    if (std::ranges::count(waitingForWords_, slot) == 0) waitingForWords_.push_back(slot);
     return true;
+}
+
+void GameSound::playSound(EffectId slot) {
+    if (!waitsForWords(slot, slotLength(slot))) registry_.playSound(slot);
 }
 
 void GameSound::stopAllSoundEffects() {
     registry_.stopAllSoundEffects();
     waitingForWords_.clear();
     wordsFramesLeft_ = 0;
+    musicShare_ = 1.0;  // no words are left to make room for
+    registry_.setShareUnderWords(musicShare_);
 }
 
 void GameSound::changeScreen(std::string_view requiredScreen) {
@@ -122,7 +128,7 @@ void GameSound::playEffects(std::string_view cue) {
     if (!entry) return;
     switch (entry->action) {
         case CueAction::play:
-            if (!waitsForWords(*entry, cue)) registry_.playSound(entry->slot);
+            if (!waitsForWords(entry->slot, cueLength(cue))) registry_.playSound(entry->slot);
             break;
         case CueAction::stop:
             std::erase(waitingForWords_, entry->slot);
@@ -132,13 +138,13 @@ void GameSound::playEffects(std::string_view cue) {
             if (!soundOff_) registry_.playSound(entry->slot);
             break;
         case CueAction::playTitle:
-            waitsForWords(*entry, cue);
+            waitsForWords(entry->slot, cueLength(cue));
             registry_.playSound(entry->slot);
             titleDuckFramesLeft_ = titleDuckFrames;
             setTrackLevel(MUSIC_WELCOME, ducked);
             break;
         case CueAction::playLullaby:
-            waitsForWords(*entry, cue);
+            waitsForWords(entry->slot, cueLength(cue));
             registry_.playSound(entry->slot);
             lullabyDuck_ = true;
             setTrackLevel(MUSIC_STEP3A, ducked);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sound/cue_length.h"
 #include "sound/finale_stream.h"
 #include "sound/music_choice.h"
 #include "sound/sound_controller.h"
@@ -59,7 +61,8 @@ public:
     // --- Slots that the host names itself: SOUND_PRELOADER, the reward screen's, MUSIC_STEP10B ---
 
     /// With the effects switched off these are silent, so the caller need not check.
-    void playSound(EffectId id) { registry_.playSound(id); }
+    /// As a cue would play it: a spoken line makes room for itself, a longer sound waits for the words.
+    void playSound(EffectId slot);
     void stopSound(EffectId id) { registry_.stopSound(id); }
     /// A one-shot of that slot is still on its way.
     bool sounding(EffectId id) { return registry_.sounding(id); }
@@ -99,7 +102,7 @@ private:
     void setTrackLevel(MusicId track, Percent level);
     void endDuck(MusicId track);
     /// Whether the cue is kept for the end of the words, and the words noted when it is a line.
-    bool waitsForWords(const Cue& cue, std::string_view name);
+    bool waitsForWords(EffectId slot, const std::optional<CueLength>& length);
     void stepMusicShare();
 
     Mixer& mixer_;

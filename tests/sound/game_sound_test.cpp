@@ -101,6 +101,7 @@ TEST_F(GameSoundTest, TheMusicMakesRoomForWordsAndALongerSoundWaitsForTheirEnd) 
     show("Step5", "game");
     EXPECT_EQ(volume(), 1);
     sound_.playEffects("whoAreYou");  // 41 frames
+    EXPECT_EQ(volume(), 0.4) << "from the line's first sound";
     runFrames(5);
     EXPECT_EQ(volume(), 0.4);
     sound_.playEffects("knock");
@@ -119,6 +120,9 @@ TEST_F(GameSoundTest, TheMusicMakesRoomForWordsAndALongerSoundWaitsForTheirEnd) 
     sound_.stopAllSoundEffects();
     runFrames(5);
     EXPECT_EQ(volume(), 1) << "a scene's end ends the words";
+
+    sound_.playSound(SOUND_HURRAY_LEVELUP);  // played by the reward screen without a cue
+    EXPECT_EQ(volume(), 0.4) << "a line played by its slot makes room too";
 }
 
 TEST_F(GameSoundTest, NoDuckOrRhymeReachesTheNextScreen) {

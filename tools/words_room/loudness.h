@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -10,6 +11,7 @@ struct Weighed {
     static constexpr double kBlockSeconds = 0.1;
     std::vector<double> blocks;  ///< mean square of the two channels, summed
     double peak = 0;             ///< the largest sample, as a factor
+    double truePeak = 0;         ///< the largest value between samples too, found at four times the rate
 };
 
 /// Reads a WAV file; throws std::runtime_error if it cannot.
@@ -27,10 +29,26 @@ struct Line {
     double seconds = 0;
     double speech = 0;  ///< LUFS
     double rest = 0;    ///< LUFS of everything else, over the same stretch
+    double nearby = 0;  ///< LUFS of everything else while nobody speaks, within 10 s of the line
     double gap() const { return speech - rest; }
+    double gapOverNearby() const { return speech - nearby; }
 };
 
 /// Stretches where the speech sounds, closer than 0.3 s joined, at least 0.3 s long.
 std::vector<Line> linesOf(const Weighed& speech, const Weighed& rest);
+
+/// Finds the largest value of a band-limited signal between its samples, as a true-peak meter does.
+class TruePeakMeter {
+public:
+    TruePeakMeter();
+    double operator()(double sample);  ///< takes the next sample, gives the largest value up to it
+
+private:
+    static constexpr int kTaps = 12;   // per phase
+    static constexpr int kPhases = 4;  // four times the rate
+    std::array<std::array<double, kTaps>, kPhases - 1> phases_{};
+    std::array<double, kTaps> history_{};
+    double largest_ = 0;
+};
 
 }  // namespace nolie
