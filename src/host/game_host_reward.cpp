@@ -1,7 +1,10 @@
 // The reward screen, and where it leads.
 
 #include "host/game_host.h"
+
+#include <fmt/format.h>
 #include "host/prize.h"
+#include "platform/log.h"
 
 namespace nolie {
 
@@ -12,11 +15,17 @@ void GameHost::showLevelup() {
         try {
             levelup_ =
                 std::make_unique<Levelup>(*this, [this](Levelup::Exit exit) { afterCoinsAdded(exit); });
-        } catch (const AssetError&) {
+        } catch (const AssetError& error) {
             // The prize is won, whether or not the screen that gives it can be shown.
             givePrize();
             climaxDone = false;
-            throw;
+            if (levelupDone) throw;
+            // Between two tasks the story goes on to the next, so that the rest of the step can still be
+            // played; once the scene that asked for the reward has finished its frame.
+            logLine(fmt::format("{}'s reward cannot be shown, so on to the next task: {}", requiredScreen_,
+                                error.what()));
+            scope_.after(0, [this] { goOn(); });
+            return;
         }
         if (currentLevel_Template_ == kStepCount) sound_.playMusic(MUSIC_STEP10B);
     }

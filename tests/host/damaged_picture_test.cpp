@@ -1,4 +1,5 @@
-// A picture that cannot be read, on whichever screen: one line, and the child is back on the map.
+// A picture that cannot be read, on whichever screen: one line, and the child is back on the map, but for
+// the reward between two tasks, which is passed over.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,10 +65,11 @@ TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsT
              startStep1(rig);
              rig.game.deactivate();
          }},
-        {"the reward screen, whose prize is still won", "ui/reward-0.page",
+        {"the reward screen at a step's end, whose prize is still won", "ui/reward-0.page",
          [](GameRig& rig) {
              startStep1(rig);
-             // As a scene asks for it, at the end of a task.
+             // As a scene asks for it, at the end of its last task.
+             rig.host.levelupDone = true;
              Scope scene(rig.stage);
              scene.after(0.01F, [&rig] { rig.host.showLevelup(); });
              rig.stage.runFrames(1);
@@ -105,6 +107,26 @@ TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsT
         EXPECT_FALSE(rig.shows("loading")) << what;
         EXPECT_EQ(SaveRecord(rig.store).initSharedObject().Total_Coins, coinsWon) << what;
     }
+}
+
+TEST(DamagedPicture, BetweenTwoTasksTheRewardScreenIsPassedOverAndItsPrizeStillWon) {
+    const DamagedAssets assets({"ui/reward-0.page"});
+    NotingCanvas canvas;
+    GameRig rig(makeScreens(), {.assets = assets.folder(), .canvas = &canvas});
+    startStep1(rig);
+
+    testing::internal::CaptureStderr();
+    Scope scene(rig.stage);
+    scene.after(0.01F, [&rig] { rig.host.showLevelup(); });  // as a scene asks for it, at a task's end
+    rig.stage.runFrames(10);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, testing::HasSubstr("ui/reward-0.page is damaged"));
+    EXPECT_EQ(rig.host.requiredScreen(), "Step1");
+    ASSERT_NE(rig.host.loadedObject(), nullptr);
+    EXPECT_EQ(rig.host.loadedObject()->GameStateG, ScreenState::game) << "the next task is being played";
+    EXPECT_EQ(SaveRecord(rig.store).initSharedObject().Total_Coins, 20);
 }
 
 }  // namespace
