@@ -53,6 +53,21 @@ public:
     HintChannel& heroine = channel(cast::heroine(), currentBaby);
 };
 
+// Whatever keeps a character for later keeps the scene's own `Current`: a clip or a `Clip*` given in its
+// place would become a `Current` gone by the next frame, so such a call does not build.
+template <class Who>
+concept MakesAChannel = requires(Probe& scene, Who who) {
+    scene.channel(cast::heroine(), who);
+};
+template <class Who>
+concept MakesATurn = requires(Who who) {
+    turns(who, "normal");
+};
+static_assert(MakesAChannel<Current&> && !MakesAChannel<Clip*>);
+static_assert(MakesATurn<Current&> && MakesATurn<Clip&> && !MakesATurn<Clip*>);
+static_assert(std::is_constructible_v<FadingLayer, Current&, std::string, std::string> &&
+              !std::is_constructible_v<FadingLayer, Clip*, std::string, std::string>);
+
 /// The looks that the bedroom's poses ask for.
 std::map<std::string, std::function<std::string()>> bedroomLooks() {
     return {{"currentHair", [] { return "two"; }},

@@ -95,6 +95,7 @@ Beat holderTo(int frame);
 /// Another clip goes to that label. Given a `currentBaby` or the like, it is whoever that is by then.
 Beat turns(Clip& clip, std::string label);
 Beat turns(const Current& current, std::string label);
+Beat turns(Current&& current, std::string label) = delete;  // it keeps the scene's own `Current`
 
 /// Sends a sound cue.
 Beat cue(std::string name);

@@ -16,6 +16,8 @@ public:
     FadingLayer(Clip& over, Clip& under) : over_(over), under_(under) {}
     FadingLayer(const Current& wearer, std::string overSlot, std::string underSlot)
         : wearer_(&wearer), overSlot_(std::move(overSlot)), underSlot_(std::move(underSlot)) {}
+    /// It keeps the scene's own `Current`, not one made for the call.
+    FadingLayer(Current&& wearer, std::string overSlot, std::string underSlot) = delete;
 
     /// The colour before shows, and the new one is not yet seen.
     void begin(std::string_view previous, std::string_view colour) {

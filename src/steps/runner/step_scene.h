@@ -77,6 +77,10 @@ protected:
     HintChannel& channel(const Asker& asker, const Current& current) {
         return channel(asker.bubble, current, asker.moods);
     }
+    // A channel keeps the scene's own `Current` for as long as it asks: a `Clip*` or a clip given here
+    // would become a `Current` that is gone by the next frame.
+    HintChannel& channel(std::string_view bubble, Current&& current, Moods moods) = delete;
+    HintChannel& channel(const Asker& asker, Current&& current) = delete;
     /// A blink that the frame loop steps after the waiting reactions; start it when there is a choice.
     GlowBlink& glowBlink(GlowLook look);
     /// The host as the story sees it.
