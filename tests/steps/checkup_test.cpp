@@ -98,6 +98,23 @@ TEST_F(CheckUpTest, LotionTakenWhileTheMaidsHandSlidesInLeavesNoHandPointingAtIt
     EXPECT_EQ(clipOf("hand1").frame(), 1);
 }
 
+// The cuff goes round her arm, so the quilt is turned down while it is on and drawn up again after.
+TEST_F(CheckUpTest, TheQuiltIsDownWhileTheCuffIsOnHerArm) {
+    putToBed();
+    rig.tap("bpMachineMC");
+    const Point arm = scene().child("hitPlaceArm").bounds().centre();
+    rig.tap("hitPlaceArm");
+    EXPECT_TRUE(clipOf("blanket").shows("down"));
+    EXPECT_GT(clipOf("blanket").bounds().y, arm.y) << "the quilt covers the arm with the cuff";
+
+    awaitMaid();
+    rig.tap("bpMachine.pumpMC");
+    stage.runFrames(40);
+    EXPECT_EQ(scene().find("bpMachine"), nullptr);
+    EXPECT_TRUE(clipOf("blanket").shows("up"));
+    EXPECT_EQ(step.blanketPos, "up");
+}
+
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {
     putToBed();
     rig.tap("lotionMC");

@@ -79,12 +79,12 @@ void Step3_A::diduduVudazCameInRoom() {
 void Step3_A::diduduAskForApple() {
     didudu.show("normal");
     loopCntG = 0;
-    diduduHint.request("fr_apple", {507.6F, 341.65F});
+    diduduHint.request("fr_apple", {630.0F, 344.0F});  // right of his hat: the queen sleeps to his left
 }
 
 void Step3_A::vudazAskToClick() {
     vudaz.show("normal_baby");
-    vudazHint.request("fr_clickMe", {412.7F, 308.25F});
+    vudazHint.request("fr_clickMe", {424.0F, 316.0F});  // left of his hat, clear of her face
     vudaz.touchAsWhole();
 }
 

@@ -29,7 +29,8 @@ void Step3_A::tellLullaby() {
 
     onTap("king2", kingHint.asks("fr_wannaGo"), [this] {
         lift(kingHint, king2);
-        child("Dking").mirror();  // he faces the door now
+        clip("Dking").show("night");  // he goes as he lay, in his night clothes
+        child("Dking").mirror();      // and faces the door now
         pick("Dking", "hitPlaceKeepKing", HandFrame{10});
     });
     onDrop("Dking", "hitPlaceKeepKing", kingHint.wants("fr_wannaGo") && hand.at(HandFrame{10}),

@@ -57,7 +57,7 @@ private:
 
     static constexpr Point kBubbleByTheDoor{602.55F, 158.45F};
     static constexpr Point kBubbleByTheBed{452.0F, 262.0F};   // right of her crown and hair
-    static constexpr Point kBubbleByTheKing{236.0F, 196.0F};  // its tail above his crown
+    static constexpr Point kBubbleByTheKing{150.0F, 232.0F};  // left of his face, clear of the counters
 
     Step4& step;
     Visit visit;

@@ -289,7 +289,8 @@ void Step4_C::tellPressure() {
         });
     onDrop("DbpMachineMC", "hitPlaceArm", hand.at(HandFrame{9}), [this] {
         maidHint.bubble().show(1);
-        bothShow("normal");
+        setBlanket("down");  // the cuff goes round her bare arm
+        maid3.show("normal");
         reveal(bpMachine, 1);
         bpMachine.clip("pumpMC").touchAsWhole();
         hand.hide();
@@ -309,6 +310,7 @@ void Step4_C::tellPressure() {
     script("pumpSqueeze").at(1, stop);
     script("arowlowhigh_354").at(1, stop).at(36, stop, [this] {
         bothShow("normal");
+        setBlanket("up");
         bpMachine.remove();
         bpMachineMC.setVisible(true);
         toolDone(bpDone, "fr_bpMachineMC");

@@ -18,7 +18,6 @@ StepPlan step04Plan(Step4& step) {
                       {"Step4_D", MusicLevel{2}, sceneOf<Step4_D>(step)}},
         .resetScore = [&step] { step = {}; },
         .looks = {{"queenFigure", [&step] { return step.isPregnent ? "expecting" : "slim"; }},
-                  {"queenGown", [&step] { return step.taskup1Done ? "none" : "step04/nightgown"; }},
                   {"queenHeadwear",
                    [&step] { return step.currentQueenDress == "dress2" ? "step04/bathTowel" : "crown"; }}},
         .clicksOnStart = true,
