@@ -4,6 +4,7 @@
 
 #include "steps/scene_rig.h"
 
+#include <functional>
 #include <map>
 
 namespace nolie {
@@ -188,6 +189,43 @@ TEST_F(NurseryVisitsTest, ATapOnTheBinOpensItAndThrows) {
     EXPECT_TRUE(sent("dustbinOpen"));
     EXPECT_FALSE(child("DwrappingBlanket").visible());
     EXPECT_TRUE(clip("dustbin").shows("goOut"));
+}
+
+/// Runs frames until the test holds, and says how many it took (or the limit, if it never did).
+int framesUntil(Stage& stage, const std::function<bool()>& holds, int limit = 400) {
+    int frames = 0;
+    while (!holds() && frames < limit) {
+        stage.runFrames();
+        ++frames;
+    }
+    return frames;
+}
+
+// After the feeding the child is asked for the next thing as soon as the feeding's own passes allow:
+// the bottle when the second doze reaches its 10th frame, the rocking when the yawn ends.
+TEST_F(NurseryVisitsTest, TheRockingIsAskedForAsSoonAsTheFeedingEnds) {
+    step.taskup1Done = true;
+    step.zoomScreenCntr = 2;
+    start();
+    answer("cupboard");
+    answer("cupboard.tape");
+    rig.tap("queen3");
+    answer("hitPlaceDress", 130);
+    rig.tap("baby");
+    answer("hitPlaceSocks", 80);
+    rig.tap("baby");
+    answer("milk", 60);
+    ASSERT_TRUE(child("Dmilk").visible());
+    rig.tap("queen3");
+    ASSERT_TRUE(clip("baby").shows("drink"));
+
+    // The drink shows its first frame at the drop and goes on at its 16th; then four sips of 16 frames,
+    // two dozes of 10, and the bubble's rise.
+    EXPECT_EQ(framesUntil(stage, [&] { return asked("bubbleQ") == "fr_keepBottle"; }),
+              15 + 4 * 16 + 2 * 10 + 4);
+    // The yawn, to its 16th frame.
+    rig.tap("hitPlaceBabyFace");
+    EXPECT_EQ(framesUntil(stage, [&] { return child("arrow2").visible(); }), 15);
 }
 
 /// Remembers the volume of everything that plays.

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Point kBubbleOverPair{404, 172};
 constexpr Point kBubbleOverKing{93.1F, 219.4F};
+/// Once the maid stands in the king's usual place, his bubble goes to the other side of his head.
+constexpr Point kBubbleBesideKing{338, 236};
 constexpr Point kBubbleOverBaby{322, 318};
 
 }  // namespace
@@ -265,7 +267,7 @@ void Step5_A::maidCameInside() {
     reveal(maid2, "normal");
     king3.show("normal");
     queen3.show("normal");
-    kingHint.request("fr_clickMe");
+    kingHint.request("fr_clickMe", kBubbleBesideKing);
     king3.touchAsWhole();
 }
 

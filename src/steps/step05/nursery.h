@@ -130,8 +130,8 @@ private:
     Node& cribhit1 = child("cribhit1");
     Node& milk = child("milk");
 
-    static constexpr Point kBubbleOverQueen{500, 168};
-    static constexpr Point kBubbleByTable{500, 168};
+    static constexpr Point kBubbleOverQueen{474, 166};
+    static constexpr Point kBubbleByTable{474, 166};
     /// Where her face is while her mother feeds her.
     static constexpr Point kFaceInArms{533, 282};
     /// How much higher she lies on the changing table than in the crib.
