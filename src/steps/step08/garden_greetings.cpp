@@ -146,7 +146,8 @@ void Step8_B::nolieShocked() {
     nolie2.show("sad");
     dad1.show("normal");
     queen1.show("normal");
-    setHintPosition("hintO", {620, 415});
+    // Over Bruno at the end of the court: a bubble by the king's knees would rise over the princess's face.
+    setHintPosition("hintO", {410, 350});
     request("b_Dbruno1");
 }
 
