@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <functional>
@@ -113,8 +114,9 @@ TEST(Library, AnEmptyTrackSlotOrDrawingIsRefusedWithOneLineThatNamesIt) {
              return symbol.name + ": the drawing has no parts";
          }},
     };
-    const auto folder = std::filesystem::path(testing::TempDir()) / "nolie-empty-table";
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: two test runs at once must not write into one another's table.
+    std::string pattern = testing::TempDir() + "nolie-empty-table-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern.data());
     for (const auto& [what, forge] : cases) {
         SymbolTable table = game;
         const std::string named = forge(table);
