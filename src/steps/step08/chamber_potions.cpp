@@ -100,10 +100,10 @@ void Step8_C::tellPotions() {
                                                           witch2.show(step.cBottle + "_effect_gone");
                                                       }}));
     }
-    script(kChanges[0].effect).at(2, onPass(loopCntW, 0, cue("witch_nose_yellow")));
+    script(kChanges[0].effect).at(2, onPass(loopCntW, 0, say("witch_nose_yellow")));
     script(kChanges[1].effect).at(9, cue("witch_short_laugh2"));
-    script(kChanges[2].effect).at(2, onPass(loopCntW, 0, cue("witch_wings_orange")));
-    script(kChanges[3].effect).at(2, onPass(loopCntW, 0, cue("witch_face_pink")));
+    script(kChanges[2].effect).at(2, onPass(loopCntW, 0, say("witch_wings_orange")));
+    script(kChanges[3].effect).at(2, onPass(loopCntW, 0, say("witch_face_pink")));
     script(kChanges[1].gone).at(26, cue("witch_horn_green")).at(32, stop, [this] {
         loopCntW = 0;
         randomHint();

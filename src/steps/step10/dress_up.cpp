@@ -217,7 +217,7 @@ void Step10_A::raiseDone(Node& button, float to) {
 void Step10_A::showExpression(bool bunnyToo) {
     const int choice = random().range(1, 5);
     nolie2.show("exp" + std::to_string(choice));
-    if (choice == 1) playEffects("lvNo");
+    if (choice == 1) say("lvNo")(*this, nolie2);  // "Not this one.", her mouth moving
     if (choice == 4) playEffects("lvShortLaugh");
     if (choice == 5) playEffects({"dressSparkle", "lvShortLaugh"});
     waitsInPanel = false;
