@@ -24,10 +24,9 @@ bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
 }
 
-}  // namespace
-
-Rect DrawItem::reach() const {
-    if (layer) return layer->area.grown(4);  // a halo's pixels are larger than the picture's
+Rect reachOf(const DrawItem& drawing) {
+    if (drawing.layer) return drawing.layer->area.grown(4);  // a halo's pixels are larger than the picture's
+    const auto& vertices = drawing.vertices;
     if (vertices.empty()) return {};
     float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
     for (const Vertex& vertex : vertices) {
@@ -39,8 +38,10 @@ Rect DrawItem::reach() const {
     // From the driver's coordinates back to points, with a point to spare for the pixels that it touches.
     const Rect box{(left + 1) * kStage.width / 2, (top + 1) * kStage.height / 2,
                    (right - left) * kStage.width / 2, (bottom - top) * kStage.height / 2};
-    return box.grown(1).intersected(clip);
+    return box.grown(1).intersected(drawing.clip);
 }
+
+}  // namespace
 
 void DrawItem::seal() {
     std::size_t seed = mixed(layer ? layer->contentHash : 0, batch.texture);
@@ -51,6 +52,7 @@ void DrawItem::seal() {
     seed = mixed(seed, clip);
     if (layer) seed = mixed(seed, layer->effect.shade.alpha);
     hash = vertices.empty() ? seed : mixed(seed, vertices.data(), vertices.size() * sizeof(Vertex));
+    reached = reachOf(*this);
 }
 
 bool operator==(const DrawItem& a, const DrawItem& b) {

@@ -38,10 +38,11 @@ struct DrawItem {
     std::vector<Vertex> vertices;
     std::shared_ptr<const LayerItem> layer;  ///< or else triangles
     std::size_t hash = 0;
+    Rect reached;
 
     /// Stage points that it may change, within its clip.
-    Rect reach() const;
-    /// Worked out once it is complete.
+    const Rect& reach() const { return reached; }
+    /// Works out its hash and its reach once it is complete.
     void seal();
     friend bool operator==(const DrawItem& a, const DrawItem& b);
 };
