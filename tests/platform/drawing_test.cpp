@@ -15,7 +15,11 @@ constexpr const char* kArt = R"svg(
 <g id="disc" data-symbol="drawing"><circle r="40" fill="#FFF"/></g>
 <g id="ring" data-symbol="drawing"><circle r="150" fill="none" stroke="#00F" stroke-width="12"/></g>
 <g id="hole" data-symbol="drawing"><rect data-hit="" width="50" height="50"/></g>
-<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-slot="second" x="50"/></g>)svg";
+<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-slot="second" x="50"/></g>
+<g id="sky" data-symbol="drawing" data-crop="0 0 800 240"><rect width="800" height="480" fill="#00F"/></g>
+<g id="dusk" data-symbol="drawing" data-crop="0 0 800 240" data-density="1"><rect width="800" height="480" fill="#F00"/></g>
+<g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
+<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
@@ -139,6 +143,22 @@ TEST_F(Drawn, TintFadeAndFilter) {
                   {{450, 50}, 0x363636},
                   {{600, 50}, 0xE4E4E4},
                   {{50, 250}, 0x006D6D}});
+}
+
+// A picture over another in the same place is drawn with it in one pass: the sky into the next, a veil over
+// the hills, at any density and whether the one beneath is opaque or not.
+TEST_F(Drawn, PicturesInOnePlaceFadeIntoEachOther) {
+    add("sky", {});
+    add("dusk", {}).setAlpha(0.25F);
+    add("hill", {});
+    add("veil", {}).setAlpha(0.5F);
+    expectPixels({{{400, 100}, 0x4000BF},
+                  {{20, 20}, 0x4000BF},
+                  {{400, 400}, 0x008000},
+                  {{400, 290}, 0x008000},
+                  {{100, 400}, 0x008000},
+                  {{30, 300}, kWhite},
+                  {{400, 260}, kWhite}});
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {

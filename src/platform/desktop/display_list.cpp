@@ -49,6 +49,7 @@ void DrawItem::seal() {
         mixed(seed, static_cast<int>(batch.program) * 8 + static_cast<int>(batch.blend) * 2 + batch.smoothed);
     seed = mixed(seed, texture);
     seed = mixed(seed, version);
+    seed = mixed(seed, under);
     seed = mixed(seed, clip);
     if (layer) seed = mixed(seed, layer->effect.shade.alpha);
     hash = vertices.empty() ? seed : mixed(seed, vertices.data(), vertices.size() * sizeof(Vertex));
@@ -57,7 +58,7 @@ void DrawItem::seal() {
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
     if (a.hash != b.hash || a.batch != b.batch || a.texture != b.texture || a.version != b.version ||
-        a.clip != b.clip || !sameVertices(a.vertices, b.vertices) ||
+        a.under != b.under || a.clip != b.clip || !sameVertices(a.vertices, b.vertices) ||
         (a.layer == nullptr) != (b.layer == nullptr))
         return false;
     return !a.layer || (a.layer->sameContent(*b.layer) && a.layer->effect == b.layer->effect);

@@ -18,6 +18,8 @@ struct Batch {
     Program program = Program::Plain;
     Blend blend = Blend::Over;
     bool smoothed = true;
+    GLuint under = 0;  ///< the second picture of a pair
+    bool underSmoothed = true;
     friend bool operator==(const Batch&, const Batch&) = default;
 };
 
@@ -34,6 +36,7 @@ struct DrawItem {
     std::uint64_t texture = 0;
     /// How many times a texture that is painted on has been changed.
     std::uint64_t version = 0;
+    std::uint64_t under = 0;  ///< the second picture's, of a pair
     Rect clip = kStage;
     std::vector<Vertex> vertices;
     std::shared_ptr<const LayerItem> layer;  ///< or else triangles

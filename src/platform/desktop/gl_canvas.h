@@ -79,6 +79,17 @@ private:
         PixelBox box;  ///< of the picture that the surface stands for
         friend bool operator==(const Target&, const Target&) = default;
     };
+    /// The picture written down last, which the next may be drawn together with.
+    struct LastPicture {
+        const GlTexture* texture = nullptr;
+        std::vector<Patch> patches;
+        Matrix transform;
+        Grain grain;
+        bool plain = false;  ///< drawn as it is, neither shrunk nor shaded
+        std::vector<DrawItem>* list = nullptr;
+        std::size_t first = 0, end = 0;  ///< its drawings in `list`
+        Rect clip;
+    };
     /// A layer that is being written down.
     struct OpenLayer {
         std::shared_ptr<LayerItem> layer;
@@ -92,6 +103,10 @@ private:
     void addQuad(DrawItem& to, const std::array<Point, 4>& corners, const Rect& source, Point spread,
                  const Shade& shade) const;
     void addVertex(DrawItem& to, Point at, Point source, Point spread, const Shade& shade) const;
+    /// Writes the picture down as one with the last, where it covers what the last covers or the last
+    /// covers all that it does: then both are drawn in one pass, the last beneath it.
+    bool pairWithLast(const GlTexture& over, std::span<const Patch> patches, Grain grain,
+                      const Matrix& transform, const Shade& shade);
     void addLine(DrawItem& to, std::span<const Point> points, std::size_t first, float width,
                  const Matrix& transform, const Shade& shade) const;
     void endLayer(bool isMask, const LayerEffect& effect);
@@ -139,6 +154,7 @@ private:
     std::vector<DrawItem>* writing_ = &picture_;
     std::vector<OpenLayer> openLayers_;
     std::vector<Rect> clips_;
+    LastPicture lastPicture_;
     bool rendered_ = true;
     bool drewNew_ = false;
 

@@ -198,10 +198,17 @@ void GlCanvas::sendVertices() {
     } else {
         gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    gl_.BindTexture(GL_TEXTURE_2D, sent_.texture);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        gl_.TexParameteri(GL_TEXTURE_2D, filter, sent_.smoothed ? GL_LINEAR : GL_NEAREST);
+    const auto bind = [this](GLuint texture, bool smoothed) {
+        gl_.BindTexture(GL_TEXTURE_2D, texture);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            gl_.TexParameteri(GL_TEXTURE_2D, filter, smoothed ? GL_LINEAR : GL_NEAREST);
+    };
+    if (sent_.under) {
+        gl_.ActiveTexture(GL_TEXTURE1);
+        bind(sent_.under, sent_.underSmoothed);
+        gl_.ActiveTexture(GL_TEXTURE0);
     }
+    bind(sent_.texture, sent_.smoothed);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
     gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
