@@ -9,6 +9,8 @@ namespace {
 
 /// Beyond so many pairs to compare, the changed middles of two pictures are taken as changed throughout.
 constexpr std::size_t kLargestComparison = std::size_t{1} << 20;
+/// So many areas, snow or confetti, are not worth joining one by one: the rectangle around them is drawn.
+constexpr std::size_t kMostToJoin = 64;
 
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
@@ -65,6 +67,11 @@ std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::v
 
 std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most) {
     std::erase_if(areas, [](const Rect& area) { return area.empty(); });
+    if (areas.size() > kMostToJoin) {
+        Rect around;
+        for (const Rect& area : areas) around = around.united(area);
+        return {around};
+    }
     // Joining two may make the joined one overlap a third, so this goes on until none overlap.
     for (bool joined = true; joined;) {
         joined = false;

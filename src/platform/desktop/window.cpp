@@ -252,6 +252,15 @@ void Window::showPicture() {
     // A picture that looks as the last one did is not drawn, and the last one stays on the screen.
     if (!canvas_->flush()) return;
     if (!copier_) return SDL_GL_SwapWindow(window_);
+    // Should the window have changed its size since the picture was begun, the driver may already draw at
+    // the new one, and a part copied at the old would lie outside it: this picture is shown whole instead,
+    // and the next is drawn whole at the new size.
+    const auto now = XWindow::sizeOf(window_);
+    if (now && (now->width != drawnSize_.width || now->height != drawnSize_.height)) {
+        SDL_GL_SwapWindow(window_);
+        canvas_->drawNextAnyway();
+        return learnSize();
+    }
     for (const GlCanvas::PixelBox& part : canvas_->changed()) copier_->show(part, canvas_->height());
 }
 
