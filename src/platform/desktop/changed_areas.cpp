@@ -10,7 +10,7 @@ namespace {
 /// Beyond so many pairs to compare, the changed middles of two pictures are taken as changed throughout.
 constexpr std::size_t kLargestComparison = std::size_t{1} << 20;
 /// So many areas, snow or confetti, are not worth joining one by one: the rectangle around them is drawn.
-constexpr std::size_t kMostToJoin = 64;
+constexpr std::size_t kMostToJoin = 160;
 
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
