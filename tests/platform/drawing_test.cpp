@@ -15,13 +15,20 @@ constexpr const char* kArt = R"svg(
 <g id="disc" data-symbol="drawing"><circle r="40" fill="#FFF"/></g>
 <g id="ring" data-symbol="drawing"><circle r="150" fill="none" stroke="#00F" stroke-width="12"/></g>
 <g id="hole" data-symbol="drawing"><rect data-hit="" width="50" height="50"/></g>
-<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-slot="second" x="50"/></g>)svg";
+<g id="twice" data-symbol="drawing"><use href="#box"/><use href="#box" data-slot="second" x="50"/></g>
+<g id="sky" data-symbol="drawing" data-crop="0 0 800 240"><rect width="800" height="480" fill="#00F"/></g>
+<g id="dusk" data-symbol="drawing" data-crop="0 0 800 240" data-density="1"><rect width="800" height="480" fill="#F00"/></g>
+<g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
+<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
 class Drawn : public testing::Test {
 protected:
-    Drawn() { add("paper", {}); }
+    Drawn() {
+        add("paper", {});
+        whole.setKeeping(false);
+    }
 
     Node& add(const std::string& name, Point at) {
         const auto node = t.stage.make("t/" + name);
@@ -59,8 +66,38 @@ protected:
                 image);
     }
 
+    /// How far the picture that the game's canvas draws now, from what it keeps and only where the picture
+    /// changed, lies from the same drawn whole by a canvas that keeps nothing. Leaves both behind if far.
+    int differenceFromWhole(int width = 1100, int height = 600) {
+        GlCanvas& canvas = window.canvas();
+        canvas.beginOffscreen(width, height);
+        t.stage.paint(canvas);
+        const Image kept = canvas.snapshot();
+        whole.beginOffscreen(width, height);
+        t.stage.paint(whole);
+        const Image drawnWhole = whole.snapshot();
+
+        int worst = 0;
+        for (std::size_t index = 0; index < kept.pixels.size(); ++index)
+            worst = std::max(worst, std::abs(kept.pixels[index] - drawnWhole.pixels[index]));
+        if (worst > 2) {
+            writePng(testing::TempDir() + "kept.png", kept);
+            writePng(testing::TempDir() + "whole.png", drawnWhole);
+        }
+        return worst;
+    }
+
+    /// How much of the picture was drawn again.
+    double changedShare() {
+        double pixels = 0;
+        for (const GlCanvas::PixelBox& box : window.canvas().changed())
+            pixels += static_cast<double>(box.width) * box.height;
+        return pixels / (1100.0 * 600.0);
+    }
+
     Window window{"test", Window::Kind::Headless};
     TestStage t{"", kArt, &window.canvas()};
+    GlCanvas whole;
 };
 
 TEST_F(Drawn, EdgesHaveNoFringesAndNeighboursDoNotBleedIn) {
@@ -106,6 +143,22 @@ TEST_F(Drawn, TintFadeAndFilter) {
                   {{450, 50}, 0x363636},
                   {{600, 50}, 0xE4E4E4},
                   {{50, 250}, 0x006D6D}});
+}
+
+// A picture over another in the same place is drawn with it in one pass: the sky into the next, a veil over
+// the hills, at any density and whether the one beneath is opaque or not.
+TEST_F(Drawn, PicturesInOnePlaceFadeIntoEachOther) {
+    add("sky", {});
+    add("dusk", {}).setAlpha(0.25F);
+    add("hill", {});
+    add("veil", {}).setAlpha(0.5F);
+    expectPixels({{{400, 100}, 0x4000BF},
+                  {{20, 20}, 0x4000BF},
+                  {{400, 400}, 0x008000},
+                  {{400, 290}, 0x008000},
+                  {{100, 400}, 0x008000},
+                  {{30, 300}, kWhite},
+                  {{400, 260}, kWhite}});
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {
@@ -186,8 +239,6 @@ TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
     Node& mover = add("disc", {0, 120});
     add("ring", {400, 300}).setAlpha(0.7F);
 
-    GlCanvas whole;
-    whole.setKeeping(false);
     for (int picture = 0; picture < 12; ++picture) {
         // Every third picture changes nothing, and is not drawn again.
         if (picture % 3 != 2) {
@@ -196,22 +247,76 @@ TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
             painting->extend({50.0F + static_cast<float>(picture) * 40, 400 + 30.0F * (picture % 2)});
         }
         if (picture == 7) mask.setX(670);
-        const Image kept = draw();
-        whole.beginOffscreen(1100, 600);
-        t.stage.paint(whole);
-        const Image drawnWhole = whole.snapshot();
-
-        int worst = 0;
-        for (std::size_t index = 0; index < kept.pixels.size(); ++index)
-            worst = std::max(worst, std::abs(kept.pixels[index] - drawnWhole.pixels[index]));
-        EXPECT_LE(worst, 2) << "picture " << picture;
-        if (worst > 2) {
-            writePng(testing::TempDir() + "kept.png", kept);
-            writePng(testing::TempDir() + "whole.png", drawnWhole);
-            break;
-        }
+        const int difference = differenceFromWhole();
+        EXPECT_LE(difference, 2) << "picture " << picture;
+        if (difference > 2) break;
     }
     EXPECT_GT(window.canvas().keptBytes(), 2U * 1100 * 600 * 4) << "the room and the layers are kept";
+}
+
+// Only what changed is drawn again, over what the picture still holds, and each picture must still look as
+// one drawn whole: whatever changed, wherever it was before, and whatever lies above and below it.
+TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
+    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    Node& low = add("disc", {100, 300});
+    const auto high = t.stage.make("t/twice");
+    high->setPosition({110, 290});
+    high->setAlpha(0.6F);
+    t.stage.root().add(high);
+    Node& glowing = add("box", {420, 300});
+    Node& fading = add("ring", {600, 300});
+    fading.setAlpha(0.8F);
+    Node& mover = add("disc", {40, 140});
+    Node& masked = add("box", {250, 330});
+    Node& mask = add("disc", {280, 360});
+    masked.setMask(&mask);
+    ASSERT_LE(differenceFromWhole(), 2);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        double mostDrawn;  ///< of the picture
+    };
+    const std::vector<Change> changes{
+        {"a small thing moves a little", [&] { mover.setX(60); }, 0.05},
+        {"it moves far, across the others",
+         [&] {
+             mover.setPosition({640, 330});
+         },
+         0.1},
+        {"two that overlap change places", [&] { low.raise(); }, 0.1},
+        {"one goes", [&] { high->remove(); }, 0.1},
+        {"it comes back below the others", [&] { t.stage.root().add(high, 1); }, 0.1},
+        {"a glow begins",
+         [&] {
+             glowing.setGlow(Glow{Colour::hex(kBlue), 12, 2});
+         },
+         0.1},
+        {"it swells",
+         [&] {
+             glowing.setGlow(Glow{Colour::hex(kBlue), 12, 4});
+         },
+         0.1},
+        {"a mask moves", [&] { mask.setX(300); }, 0.1},
+        {"two things far apart change at once",
+         [&] {
+             mover.setX(700);
+             low.setY(320);
+         },
+         0.1},
+        {"a large picture fades", [&] { fading.setAlpha(0.4F); }, 0.35},
+        {"everything moves", [&] { t.stage.root().setX(3); }, 1},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const int difference = differenceFromWhole();
+        EXPECT_LE(difference, 2) << change.what;
+        EXPECT_LE(changedShare(), change.mostDrawn) << change.what;
+        if (difference > 2) break;
+    }
+    EXPECT_LE(differenceFromWhole(1000, 500), 2);
+    EXPECT_THAT(window.canvas().changed(), testing::ElementsAre(GlCanvas::PixelBox{0, 0, 1000, 500}))
+        << "at another size, the picture is drawn whole";
 }
 
 TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {

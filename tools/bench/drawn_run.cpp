@@ -1,5 +1,6 @@
-// The figures of a playthrough drawn as a window would draw it: a picture for every refresh of a 60 Hz
-// screen, with the real renderer and the real mixer.
+// The figures of a playthrough drawn as the game's window draws it: a picture for every refresh of a 60 Hz
+// screen, with the real renderer and the real mixer, in a real window where there is a display, drawn and
+// shown only where it changed as the window does it.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -38,6 +39,28 @@ struct CoresUsed {
     double value() const { return played > 0 ? processor / played : 0; }
 };
 
+/// Takes what happens in the window and does nothing with it: the player is the automatic one.
+struct NoInput : Input {
+    void press(Point, long) override {}
+    void move(Point, long) override {}
+    void release(Point, long) override {}
+    void backKey() override {}
+    void activate() override {}
+    void deactivate() override {}
+};
+
+/// The game's own window where there is a display to open it on, and otherwise one that draws offscreen.
+std::unique_ptr<Window> openWindow() {
+    if (std::getenv("DISPLAY")) {
+        try {
+            return std::make_unique<Window>("bench", Window::Kind::OnScreen);
+        } catch (const std::exception& error) {
+            logLine(fmt::format("  (no window: {})", error.what()));
+        }
+    }
+    return std::make_unique<Window>("bench", Window::Kind::Headless);
+}
+
 struct BusyFrame {
     double ratio = 0;
     double milliseconds = 0;
@@ -46,7 +69,21 @@ struct BusyFrame {
 
 class DrawnRun {
 public:
-    DrawnRun() { bareCanvas_.setKeeping(false); }
+    DrawnRun() {
+        bareCanvas_.setKeeping(false);
+        if (onScreen_) {
+            window_->deliverEvents(ignored_, std::chrono::milliseconds(0));
+            window_->beginPicture();
+            width_ = canvas_.width();
+            height_ = canvas_.height();
+        }
+        logLine(onScreen_
+                    ? fmt::format("  (drawn in a window of {} × {}, {})", width_, height_,
+                                  window_->showsParts() ? "only where the picture changed"
+                                                        : "whole, as this display cannot show a part")
+                    : fmt::format("  (there is no display: drawn offscreen at {} × {}, and shown nowhere)",
+                                  width_, height_));
+    }
 
     void measure() {
         measureTitle();
@@ -71,11 +108,18 @@ public:
     }
 
 private:
-    /// A picture as the window would draw it, which may be no picture at all.
+    /// A picture as the window draws it, which may be no picture at all.
     double drawStage() {
         return millisecondsOf([this] {
-            canvas_.beginOffscreen(kWidth, kHeight);
-            stage_.paint(canvas_);
+            if (onScreen_) {
+                window_->deliverEvents(ignored_, std::chrono::milliseconds(0));
+                window_->beginPicture();
+                stage_.paint(canvas_);
+                window_->showPicture();
+            } else {
+                canvas_.beginOffscreen(width_, height_);
+                stage_.paint(canvas_);
+            }
             canvas_.finish();
         });
     }
@@ -83,7 +127,7 @@ private:
     double drawBarePicture() {
         const Patch whole{{0, 0, 2 * kStage.width, 2 * kStage.height}, kStage};
         return millisecondsOf([&] {
-            bareCanvas_.beginOffscreen(kWidth, kHeight);
+            bareCanvas_.beginOffscreen(width_, height_);
             bareCanvas_.drawPicture(*bare_, {&whole, 1}, {.opaque = true}, {}, {});
             bareCanvas_.finish();
         });
@@ -172,8 +216,12 @@ private:
         cores.played += std::chrono::duration<double>(Stage::kFrameTime).count();
     }
 
-    Window window_{"bench", Window::Kind::Headless};
-    GlCanvas& canvas_ = window_.canvas();
+    std::unique_ptr<Window> window_ = openWindow();
+    bool onScreen_ = window_->kind() == Window::Kind::OnScreen;
+    GlCanvas& canvas_ = window_->canvas();
+    NoInput ignored_;
+    int width_ = kWidth;
+    int height_ = kHeight;
     /// Of its own, so that the game's canvas keeps what it keeps.
     GlCanvas bareCanvas_;
     std::unique_ptr<Texture> bare_ =

@@ -24,10 +24,9 @@ bool sameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
     return a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
 }
 
-}  // namespace
-
-Rect DrawItem::reach() const {
-    if (layer) return layer->area.grown(4);  // a halo's pixels are larger than the picture's
+Rect reachOf(const DrawItem& drawing) {
+    if (drawing.layer) return drawing.layer->area.grown(4);  // a halo's pixels are larger than the picture's
+    const auto& vertices = drawing.vertices;
     if (vertices.empty()) return {};
     float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
     for (const Vertex& vertex : vertices) {
@@ -39,8 +38,10 @@ Rect DrawItem::reach() const {
     // From the driver's coordinates back to points, with a point to spare for the pixels that it touches.
     const Rect box{(left + 1) * kStage.width / 2, (top + 1) * kStage.height / 2,
                    (right - left) * kStage.width / 2, (bottom - top) * kStage.height / 2};
-    return box.grown(1).intersected(clip);
+    return box.grown(1).intersected(drawing.clip);
 }
+
+}  // namespace
 
 void DrawItem::seal() {
     std::size_t seed = mixed(layer ? layer->contentHash : 0, batch.texture);
@@ -48,14 +49,16 @@ void DrawItem::seal() {
         mixed(seed, static_cast<int>(batch.program) * 8 + static_cast<int>(batch.blend) * 2 + batch.smoothed);
     seed = mixed(seed, texture);
     seed = mixed(seed, version);
+    seed = mixed(seed, under);
     seed = mixed(seed, clip);
     if (layer) seed = mixed(seed, layer->effect.shade.alpha);
     hash = vertices.empty() ? seed : mixed(seed, vertices.data(), vertices.size() * sizeof(Vertex));
+    reached = reachOf(*this);
 }
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
     if (a.hash != b.hash || a.batch != b.batch || a.texture != b.texture || a.version != b.version ||
-        a.clip != b.clip || !sameVertices(a.vertices, b.vertices) ||
+        a.under != b.under || a.clip != b.clip || !sameVertices(a.vertices, b.vertices) ||
         (a.layer == nullptr) != (b.layer == nullptr))
         return false;
     return !a.layer || (a.layer->sameContent(*b.layer) && a.layer->effect == b.layer->effect);

@@ -18,6 +18,8 @@ struct Batch {
     Program program = Program::Plain;
     Blend blend = Blend::Over;
     bool smoothed = true;
+    GLuint under = 0;  ///< the second picture of a pair
+    bool underSmoothed = true;
     friend bool operator==(const Batch&, const Batch&) = default;
 };
 
@@ -34,14 +36,16 @@ struct DrawItem {
     std::uint64_t texture = 0;
     /// How many times a texture that is painted on has been changed.
     std::uint64_t version = 0;
+    std::uint64_t under = 0;  ///< the second picture's, of a pair
     Rect clip = kStage;
     std::vector<Vertex> vertices;
     std::shared_ptr<const LayerItem> layer;  ///< or else triangles
     std::size_t hash = 0;
+    Rect reached;
 
     /// Stage points that it may change, within its clip.
-    Rect reach() const;
-    /// Worked out once it is complete.
+    const Rect& reach() const { return reached; }
+    /// Works out its hash and its reach once it is complete.
     void seal();
     friend bool operator==(const DrawItem& a, const DrawItem& b);
 };

@@ -36,6 +36,7 @@ void main() {
 // Colours are premultiplied throughout, which is what keeps edges free of dark fringes.
 constexpr const char* kFragmentStart = R"(
 uniform sampler2D picture;
+uniform sampler2D under;
 uniform vec4 settings[3];
 vec4 at(vec2 away) { return texture2D(picture, spot + away * spread); }
 vec4 shaded(vec4 pixel) { return vec4(pixel.rgb * keepAlpha.x + add * pixel.a, pixel.a) * keepAlpha.y; }
@@ -60,6 +61,8 @@ constexpr std::array<const char*, kProgramCount> kFragmentBodies{
        gl_FragColor = shaded(vec4(clamp(filtered, 0.0, pixel.a), pixel.a)); })",
     "gl_FragColor = vec4(cover()); }",
     R"(gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, texture2D(picture, spot).a * settings[0].a)); })",
+    R"(vec4 over = shaded(texture2D(picture, spot));
+       gl_FragColor = over + texture2D(under, spread) * (1.0 - over.a); })",
 };
 
 void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {
@@ -94,6 +97,8 @@ GLuint buildProgram(const Gl& gl, Program program) {
     GLint linked = 0;
     gl.GetProgramiv(built, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the graphics driver cannot build the game's shaders");
+    gl.UseProgram(built);
+    gl.Uniform1i(gl.GetUniformLocation(built, "under"), 1);
     return built;
 }
 

@@ -6,12 +6,12 @@
 // runs on an ES driver and on a desktop one.
 // clang-format off
 #define NOLIE_GL_FUNCTIONS(F) \
-    F(AttachShader) F(BindAttribLocation) F(BindBuffer) F(BindFramebuffer) F(BindTexture) F(BlendFunc) \
+    F(ActiveTexture) F(AttachShader) F(BindAttribLocation) F(BindBuffer) F(BindFramebuffer) F(BindTexture) F(BlendFunc) \
     F(BufferData) F(Clear) F(ClearColor) F(CompileShader) F(CreateProgram) F(CreateShader) \
     F(DeleteFramebuffers) F(DeleteShader) F(DeleteTextures) F(Disable) F(DrawArrays) F(Enable) \
     F(EnableVertexAttribArray) F(Finish) F(FramebufferTexture2D) F(GenBuffers) F(GenFramebuffers) \
     F(GenTextures) F(GetIntegerv) F(GetProgramiv) F(GetUniformLocation) F(LinkProgram) F(ReadPixels) \
-    F(Scissor) F(ShaderSource) F(TexImage2D) F(TexParameteri) F(Uniform4fv) F(UseProgram) \
+    F(Scissor) F(ShaderSource) F(TexImage2D) F(TexParameteri) F(Uniform1i) F(Uniform4fv) F(UseProgram) \
     F(VertexAttribPointer) F(Viewport)
 // clang-format on
 
@@ -34,8 +34,9 @@ enum class Program {
     Filter,  ///< through a colour matrix
     Cover,   ///< how much of a glow's halo covers each pixel, worked out once into a picture of its own
     Glow,    ///< such a cover laid down, in the glow's colour and as strong as it is now
+    Pair,    ///< tinted and faded over a second picture `under`, whose places are the vertices' spreads
 };
-inline constexpr int kProgramCount = 6;
+inline constexpr int kProgramCount = 7;
 
 struct Vertex {
     float x, y;              ///< from -1 to 1 across the target
@@ -45,7 +46,8 @@ struct Vertex {
     float addR, addG, addB;
 };
 
-/// Throws if the driver cannot build it. Its uniforms are `vec4 settings[3]`.
+/// Throws if the driver cannot build it. Its uniforms are `vec4 settings[3]`; `picture` is the texture of
+/// unit 0, and `under` that of unit 1.
 GLuint buildProgram(const Gl& gl, Program program);
 /// Describes `Vertex` for the bound buffer.
 void describeVertices(const Gl& gl);

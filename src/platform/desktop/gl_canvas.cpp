@@ -65,6 +65,7 @@ void GlCanvas::start(int width, int height, bool offscreen) {
     writing_ = &picture_;
     openLayers_.clear();
     clips_ = {kStage};
+    lastPicture_ = {};
     rendered_ = false;
     ++pictures_;
     std::erase_if(keptStrokes_,
@@ -79,6 +80,7 @@ std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
 }
 
 DrawItem& GlCanvas::drawing(const Batch& batch, std::uint64_t texture, std::uint64_t version) {
+    lastPicture_.list = nullptr;
     DrawItem& added = writing_->emplace_back();
     added.batch = batch;
     added.texture = texture;
@@ -98,6 +100,8 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
     const Program program = shrinkage > kShrunk     ? Program::Shrunk
                             : changesNothing(shade) ? Program::Plain
                                                     : Program::Shaded;
+    if (program != Program::Shrunk && pairWithLast(own, patches, grain, transform, shade)) return;
+    const std::size_t first = writing_->size();
     const Blend blend = grain.opaque && shade.alpha >= 1 ? Blend::Replace : Blend::Over;
     // Where a large picture is opaque it is drawn without blending, if it is drawn upright.
     const bool splits = blend == Blend::Over && shade.alpha >= 1 && program != Program::Shrunk &&
@@ -135,6 +139,15 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
         }
         drawn.seal();
     }
+    lastPicture_ = {&own,
+                    {patches.begin(), patches.end()},
+                    transform,
+                    grain,
+                    program == Program::Plain,
+                    writing_,
+                    first,
+                    writing_->size(),
+                    clips_.back()};
 }
 
 void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) {

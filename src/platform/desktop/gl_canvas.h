@@ -18,6 +18,12 @@ namespace nolie {
 /// a picture of the room; and a picture that would look like the last is not drawn at all.
 class GlCanvas : public Canvas {
 public:
+    /// Pixels from the left and from the top.
+    struct PixelBox {
+        int x = 0, y = 0, width = 0, height = 0;
+        friend bool operator==(const PixelBox&, const PixelBox&) = default;
+    };
+
     GlCanvas();
     ~GlCanvas() override;
 
@@ -28,6 +34,14 @@ public:
     /// Hands what has been drawn to the driver. Returns false if it looks as the last picture did, which
     /// is then still there.
     bool flush();
+    /// Where the picture last drawn may differ from the one before; only there was it drawn. All of it where
+    /// nothing was known of what the target held.
+    const std::vector<PixelBox>& changed() const { return changed_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Whether the window still holds its picture once it has been shown, so that the next need only be
+    /// drawn where it differs. Otherwise every picture in the window is drawn whole.
+    void setWindowKeepsPicture(bool keeps) { windowKeeps_ = keeps; }
     /// Waits until the driver has drawn it.
     void finish();
     Image snapshot();
@@ -59,16 +73,22 @@ public:
 private:
     struct KeptStrokes;
     struct KeptLayer;
-    /// Pixels from the left and from the top.
-    struct PixelBox {
-        int x = 0, y = 0, width = 0, height = 0;
-        friend bool operator==(const PixelBox&, const PixelBox&) = default;
-    };
     /// Where drawing goes: a surface and where on it the stage's origin lies, or the picture itself.
     struct Target {
         const Surface* surface = nullptr;
         PixelBox box;  ///< of the picture that the surface stands for
         friend bool operator==(const Target&, const Target&) = default;
+    };
+    /// The picture written down last, which the next may be drawn together with.
+    struct LastPicture {
+        const GlTexture* texture = nullptr;
+        std::vector<Patch> patches;
+        Matrix transform;
+        Grain grain;
+        bool plain = false;  ///< drawn as it is, neither shrunk nor shaded
+        std::vector<DrawItem>* list = nullptr;
+        std::size_t first = 0, end = 0;  ///< its drawings in `list`
+        Rect clip;
     };
     /// A layer that is being written down.
     struct OpenLayer {
@@ -83,6 +103,10 @@ private:
     void addQuad(DrawItem& to, const std::array<Point, 4>& corners, const Rect& source, Point spread,
                  const Shade& shade) const;
     void addVertex(DrawItem& to, Point at, Point source, Point spread, const Shade& shade) const;
+    /// Writes the picture down as one with the last, where it covers what the last covers or the last
+    /// covers all that it does: then both are drawn in one pass, the last beneath it.
+    bool pairWithLast(const GlTexture& over, std::span<const Patch> patches, Grain grain,
+                      const Matrix& transform, const Shade& shade);
     void addLine(DrawItem& to, std::span<const Point> points, std::size_t first, float width,
                  const Matrix& transform, const Shade& shade) const;
     void endLayer(bool isMask, const LayerEffect& effect);
@@ -91,6 +115,8 @@ private:
     /// Returns false if nothing was drawn, as the picture would look as the last one did.
     bool render();
     Target mainTarget() const;
+    /// Where this picture differs from the one that the target holds.
+    std::vector<PixelBox> changedBoxes() const;
     void aim(const Target& target, const Rect& clip);
     void draw(const std::vector<DrawItem>& drawings, const Target& target,
               const std::vector<bool>& skipped = {});
@@ -108,6 +134,9 @@ private:
                   const Batch& batch, const Shade& shade, const ColourMatrix* settings = nullptr);
     void paintNewStrokes(KeptStrokes& kept, std::span<const Stroke> strokes);
     PixelBox pixelsOf(const Rect& area) const;
+    /// The pixels that the area touches, if only in part.
+    PixelBox pixelsAround(const Rect& area) const;
+    Rect pointsOf(const PixelBox& box) const;
 
     Gl gl_;
     std::uint64_t serials_ = 0;
@@ -125,12 +154,16 @@ private:
     std::vector<DrawItem>* writing_ = &picture_;
     std::vector<OpenLayer> openLayers_;
     std::vector<Rect> clips_;
+    LastPicture lastPicture_;
     bool rendered_ = true;
     bool drewNew_ = false;
 
     // What is kept between pictures
     std::vector<DrawItem> last_;
-    bool lastValid_ = false;
+    bool lastValid_ = false;  ///< the target shows `last_`
+    bool windowKeeps_ = false;
+    bool windowHolds_ = false;  ///< the window's picture to draw in is `last_` still
+    std::vector<PixelBox> changed_;
     bool lastWasOffscreen_ = false;
     StillRoom stillRoom_;
     std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
@@ -140,6 +173,7 @@ private:
     // As they were before the last picture was drawn, to draw it again
     std::vector<DrawItem> previous_;
     bool previousValid_ = false;
+    bool windowHeldBefore_ = false;
     StillRoom stillRoomBefore_;
     std::map<std::uint64_t, KeptStrokes> keptStrokes_;
     long pictures_ = 0;  ///< begun so far
@@ -147,7 +181,8 @@ private:
     bool keeping_ = true;
 
     // Sending to the driver
-    bool aimed_ = false;  ///< at `aimedAt_`, within `aimedClip_`
+    std::optional<PixelBox> within_;  ///< of the main target, the only part drawn into now
+    bool aimed_ = false;              ///< at `aimedAt_`, within `aimedClip_`
     Target aimedAt_;
     Rect aimedClip_;
     Batch sent_;

@@ -1,5 +1,6 @@
 // DrawItem a picture that has been written down: layers first, then the room, then the rest.
 
+#include "platform/desktop/changed_areas.h"
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/gl_canvas_parts.h"
 
@@ -11,6 +12,10 @@ constexpr float kWidestGlow = 24;
 constexpr long kLayersForgottenAfter = 100;
 /// What the layers' pictures may take, beyond those of the picture being drawn.
 constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
+/// Each part of the screen that is drawn again costs a pass over the picture's list.
+constexpr std::size_t kMostChangedParts = 6;
+/// Where so much of the screen changes, it is drawn whole.
+constexpr double kMostlyChanged = 0.6;
 
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
@@ -51,6 +56,7 @@ void GlCanvas::drawAgain() {
     stillRoom_ = stillRoomBefore_;
     last_ = previous_;
     lastValid_ = previousValid_;
+    windowHolds_ = windowHeldBefore_;
     rendered_ = false;
     finish();
 }
@@ -86,19 +92,20 @@ bool GlCanvas::render() {
     rendered_ = true;
     previous_ = last_;
     previousValid_ = lastValid_;
+    windowHeldBefore_ = windowHolds_;
     stillRoomBefore_ = stillRoom_;
-    const bool unchanged =
-        keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_ && sameItems(picture_, last_);
-    if (unchanged) return false;
+    const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
+    if (sameTarget && sameItems(picture_, last_)) return false;
     ++renders_;
     aimed_ = false;  // another canvas may have drawn since
     lastWasOffscreen_ = offscreen_;
+    const PixelBox everywhere{0, 0, width_, height_};
+    changed_ = sameTarget && (offscreen_ || windowHolds_) ? changedBoxes() : std::vector{everywhere};
 
     prepared_.clear();
     reusedLayers_ = 0;
     prepareLayers(picture_);
     const Target whole = mainTarget();
-    const PixelBox everywhere{0, 0, width_, height_};
     StillRoom::Choice choice;
     if (keeping_) choice = stillRoom_.choose(picture_);
     if (choice.redraw) {
@@ -111,20 +118,49 @@ bool GlCanvas::render() {
         outside.flip();
         draw(picture_, room, outside);
     }
-    aim(whole, kStage);
-    if (choice.used()) {
-        quadOver(everywhere, *room_, {1, 1}, {}, {room_->id, Program::Plain, Blend::Replace, false}, {});
-    } else {
-        gl_.ClearColor(0, 0, 0, 1);
-        gl_.Clear(GL_COLOR_BUFFER_BIT);
+    // Each part that changed is drawn anew from the bottom up: the room or black, and then what is not in the
+    // room and reaches into it.
+    std::vector<bool> skipped = choice.inRoom;
+    skipped.resize(picture_.size(), false);
+    for (const PixelBox& part : changed_) {
+        within_ = part;
+        aimed_ = false;
+        aim(whole, kStage);
+        if (choice.used()) {
+            quadOver(everywhere, *room_, {1, 1}, {}, {room_->id, Program::Plain, Blend::Replace, false}, {});
+        } else {
+            gl_.ClearColor(0, 0, 0, 1);
+            gl_.Clear(GL_COLOR_BUFFER_BIT);
+        }
+        const Rect area = pointsOf(part);
+        std::vector<bool> outside = skipped;
+        for (std::size_t index = 0; index < picture_.size(); ++index)
+            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
+        draw(picture_, whole, outside);
     }
-    draw(picture_, whole, choice.inRoom);
     sendVertices();
+    within_.reset();
+    aimed_ = false;
 
     last_ = picture_;
     lastValid_ = true;
+    windowHolds_ = !offscreen_ && windowKeeps_;
     forgetLayers(!choice.used() && reusedLayers_ == 0);
     return true;
+}
+
+std::vector<GlCanvas::PixelBox> GlCanvas::changedBoxes() const {
+    const PixelBox everywhere{0, 0, width_, height_};
+    std::vector<PixelBox> boxes;
+    double changedPixels = 0;
+    for (const Rect& area : joinedAreas(changedAreas(last_, picture_), kMostChangedParts)) {
+        const PixelBox box = pixelsAround(area);
+        if (box.width <= 0 || box.height <= 0) continue;
+        boxes.push_back(box);
+        changedPixels += static_cast<double>(box.width) * box.height;
+    }
+    if (changedPixels > kMostlyChanged * width_ * height_) return {everywhere};
+    return boxes;
 }
 
 void GlCanvas::draw(const std::vector<DrawItem>& drawings, const Target& target,
@@ -162,10 +198,17 @@ void GlCanvas::sendVertices() {
     } else {
         gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    gl_.BindTexture(GL_TEXTURE_2D, sent_.texture);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        gl_.TexParameteri(GL_TEXTURE_2D, filter, sent_.smoothed ? GL_LINEAR : GL_NEAREST);
+    const auto bind = [this](GLuint texture, bool smoothed) {
+        gl_.BindTexture(GL_TEXTURE_2D, texture);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            gl_.TexParameteri(GL_TEXTURE_2D, filter, smoothed ? GL_LINEAR : GL_NEAREST);
+    };
+    if (sent_.under) {
+        gl_.ActiveTexture(GL_TEXTURE1);
+        bind(sent_.under, sent_.underSmoothed);
+        gl_.ActiveTexture(GL_TEXTURE0);
     }
+    bind(sent_.texture, sent_.smoothed);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                    vertices_.data(), GL_STREAM_DRAW);
     gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -185,7 +228,12 @@ void GlCanvas::aim(const Target& target, const Rect& clip) {
     aimedAt_ = target;
     aimedClip_ = clip;
     const PixelBox& box = target.box;
-    const PixelBox shown = pixelsOf(clip);
+    PixelBox shown = pixelsOf(clip);
+    if (within_ && target == mainTarget()) {
+        const int left = std::max(shown.x, within_->x), top = std::max(shown.y, within_->y);
+        shown = {left, top, std::min(shown.x + shown.width, within_->x + within_->width) - left,
+                 std::min(shown.y + shown.height, within_->y + within_->height) - top};
+    }
     const int left = std::max(shown.x, box.x), top = std::max(shown.y, box.y);
     const int right = std::min(shown.x + shown.width, box.x + box.width);
     const int bottom = std::min(shown.y + shown.height, box.y + box.height);
@@ -203,6 +251,25 @@ GlCanvas::PixelBox GlCanvas::pixelsOf(const Rect& area) const {
     };
     return {across(area.x), down(area.y), across(area.right()) - across(area.x),
             down(area.bottom()) - down(area.y)};
+}
+
+GlCanvas::PixelBox GlCanvas::pixelsAround(const Rect& area) const {
+    if (area.empty()) return {};
+    const auto scaled = [](float at, float of, int pixels) { return at / of * static_cast<float>(pixels); };
+    const int left = std::max(0, static_cast<int>(std::floor(scaled(area.x, kStage.width, width_))));
+    const int top = std::max(0, static_cast<int>(std::floor(scaled(area.y, kStage.height, height_))));
+    const int right =
+        std::min(width_, static_cast<int>(std::ceil(scaled(area.right(), kStage.width, width_))));
+    const int bottom =
+        std::min(height_, static_cast<int>(std::ceil(scaled(area.bottom(), kStage.height, height_))));
+    return {left, top, right - left, bottom - top};
+}
+
+Rect GlCanvas::pointsOf(const PixelBox& box) const {
+    const float across = kStage.width / static_cast<float>(width_),
+                down = kStage.height / static_cast<float>(height_);
+    return {static_cast<float>(box.x) * across, static_cast<float>(box.y) * down,
+            static_cast<float>(box.width) * across, static_cast<float>(box.height) * down};
 }
 
 void GlCanvas::prepareLayers(const std::vector<DrawItem>& drawings) {

@@ -64,7 +64,7 @@ Point firstSize() {
 
 }  // namespace
 
-Window::Window(const std::string& title, Kind kind) {
+Window::Window(const std::string& title, Kind kind) : kind_(kind) {
     startVideo(kind);
     try {
         if (!open(title, kind, SDL_GL_CONTEXT_PROFILE_ES) &&
@@ -73,6 +73,8 @@ Window::Window(const std::string& title, Kind kind) {
         }
         SDL_GL_SetSwapInterval(1);
         canvas_ = std::make_unique<GlCanvas>();
+        if (kind == Kind::OnScreen) copier_ = PartCopier::find(window_);
+        canvas_->setWindowKeepsPicture(copier_ != nullptr);
         // SDL takes a request for full screen as done, and X leaves the window as it was.
         unmanaged_ = kind == Kind::OnScreen && XWindow::isManaged(window_) == false;
         if (unmanaged_) {
@@ -115,6 +117,7 @@ bool Window::open(const std::string& title, Kind kind, int profile) {
 
 void Window::close() {
     setHandCursor(false);
+    copier_.reset();
     canvas_.reset();
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
@@ -134,6 +137,8 @@ void Window::deliver(const SDL_Event& event, Input& input) {
     const bool mainButton = event.button.button == SDL_BUTTON_LEFT;
     switch (event.type) {
         case SDL_QUIT: quitting_ = true; break;
+        // Coming back, a phone's window may have lost what it showed.
+        case SDL_APP_DIDENTERFOREGROUND: canvas_->drawNextAnyway(); break;
         case SDL_FINGERDOWN: input.press(fingerOnStage(event.tfinger), finger); break;
         case SDL_FINGERMOTION: input.move(fingerOnStage(event.tfinger), finger); break;
         case SDL_FINGERUP: input.release(fingerOnStage(event.tfinger), finger); break;
@@ -154,7 +159,9 @@ void Window::deliver(const SDL_Event& event, Input& input) {
             learnSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true, input);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false, input);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) canvas_->drawNextAnyway();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                canvas_->drawNextAnyway();
             break;
         default: break;
     }
@@ -198,6 +205,10 @@ std::chrono::microseconds Window::refreshPeriod() const {
 
 void Window::beginPicture() {
     const auto [width, height] = size(SDL_GL_GetDrawableSize);
+    // The driver learns that the window has another size only as its picture is swapped, which copying a
+    // part never does: until then it would draw at the old size.
+    if (copier_ && (width != drawnSize_.width || height != drawnSize_.height)) SDL_GL_SwapWindow(window_);
+    drawnSize_ = {width, height};
     canvas_->begin(width, height);
 }
 
@@ -239,7 +250,18 @@ void Window::setHandCursor(bool hand) {
 
 void Window::showPicture() {
     // A picture that looks as the last one did is not drawn, and the last one stays on the screen.
-    if (canvas_->flush()) SDL_GL_SwapWindow(window_);
+    if (!canvas_->flush()) return;
+    if (!copier_) return SDL_GL_SwapWindow(window_);
+    // Should the window have changed its size since the picture was begun, the driver may already draw at
+    // the new one, and a part copied at the old would lie outside it: this picture is shown whole instead,
+    // and the next is drawn whole at the new size.
+    const auto now = XWindow::sizeOf(window_);
+    if (now && (now->width != drawnSize_.width || now->height != drawnSize_.height)) {
+        SDL_GL_SwapWindow(window_);
+        canvas_->drawNextAnyway();
+        return learnSize();
+    }
+    for (const GlCanvas::PixelBox& part : canvas_->changed()) copier_->show(part, canvas_->height());
 }
 
 }  // namespace nolie

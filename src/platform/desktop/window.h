@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/gl_canvas.h"
+#include "platform/desktop/part_copier.h"
 #include "platform/desktop/x_window.h"
 #include "platform/input.h"
 
@@ -29,6 +30,7 @@ public:
     ~Window();
 
     GlCanvas& canvas() { return *canvas_; }
+    Kind kind() const { return kind_; }
     SDL_Window* handle() const { return window_; }
 
     /// Passes on what has happened, after sleeping until something does or `wait` is over. The first
@@ -44,7 +46,10 @@ public:
     bool visible() const;
     std::chrono::microseconds refreshPeriod() const;
     void beginPicture();
+    /// Shows what changed, or nothing if the picture looks as the last did.
     void showPicture();
+    /// Whether only the parts of a picture that changed are drawn and shown.
+    bool showsParts() const { return copier_ != nullptr; }
     /// The mouse's cursor: a hand, or the arrow.
     void setHandCursor(bool hand);
 
@@ -60,10 +65,13 @@ private:
     XWindow::Size size(void (*sdlSize)(SDL_Window*, int*, int*)) const;
     void coverScreen(bool cover);
 
+    Kind kind_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     SDL_Cursor* hand_ = nullptr;  ///< only while it shows
     std::unique_ptr<GlCanvas> canvas_;
+    std::unique_ptr<PartCopier> copier_;  ///< where the driver can show a part of the picture
+    XWindow::Size drawnSize_;             ///< of the last picture
     std::optional<bool> active_;
     bool quitting_ = false;
     /// Under X, the window's size as X has it; elsewhere SDL's word is taken.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/desktop/display_list.h"
+
+namespace nolie {
+
+/// Where two pictures may differ: the reach of every drawing that is in one and not in the other. Outside
+/// these areas the two are made of the same drawings in the same order, so their pixels are the same, and
+/// only what lies within them need be drawn again over what the screen still holds.
+std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now);
+
+/// The same areas as at most `most` rectangles that cover them, so that few are drawn and shown. Those that
+/// overlap are joined, and then those whose joining adds the least.
+std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most);
+
+}  // namespace nolie
