@@ -98,7 +98,7 @@ void GameHost::removeGame() {
     loadedObject_->resetAll();
     loadedObject_->view().remove();
     stage_.retire(std::move(loadedObject_));
-    stage_.releaseTexturesAfterFrame();
+    stage_.releaseTexturesBeforeBuilding();
 }
 
 void GameHost::loadModule() {
@@ -171,6 +171,8 @@ void GameHost::decideMusic() {
 
 void GameHost::announceScene(std::string_view scene) {
     if (observer_) observer_->sceneAnnounced(scene);
+    // The last scene has gone, and this one is about to be built.
+    stage_.releaseTexturesBeforeBuilding();
 }
 
 void GameHost::clearGraphics() {

@@ -49,7 +49,8 @@ public:
     /// The level-up screen if `levelupDone`, otherwise the task-up screen.
     virtual void showLevelup() = 0;
 
-    /// A runner tells of each scene just before it builds it, for whoever watches the game.
+    /// A runner tells of each scene just before it builds it, for whoever watches the game, and so that
+    /// the last scene's textures can go before the next one's are read.
     virtual void announceScene(std::string_view scene) = 0;
 
     /// "click" in either is played once the change that it belongs to has stopped all other sound: the

@@ -48,24 +48,25 @@ const Face* Library::face(std::string_view name) const {
     return found == table_.faces.end() ? nullptr : &*found;
 }
 
-TextureLease Library::load(const Symbol& symbol) {
-    if (!canvas_) return {};
-    std::set<const Symbol*> seen;
-    std::vector<bool> needed(pages_.size());
-    gatherPages(symbol, seen, needed);
+void Library::notePages(const Drawing& drawing, std::vector<bool>& pages) const {
+    pages.resize(pages_.size());
+    for (const Piece& piece : drawing.pieces) {
+        const int page = piece.picture == kNone ? kNone : table_.pictures[piece.picture].page;
+        if (page != kNone) pages[page] = true;
+    }
+}
 
+void Library::load(const std::vector<bool>& pages) {
+    if (!canvas_) return;
     // Unpacking is the slow part, and the pages can do that side by side.
     std::vector<std::future<Image>> unpacking(pages_.size());
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (!needed[page] || pages_[page].texture) continue;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (!pages[page] || pages_[page].texture) continue;
         unpacking[page] = std::async(std::launch::async, loadImage, folder_ / table_.pages[page]);
     }
-    TextureLease lease;
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
+    for (std::size_t page = 0; page < pages.size(); ++page) {
         if (unpacking[page].valid()) upload(static_cast<int>(page), unpacking[page].get());
-        if (needed[page]) lease.push_back(pages_[page].texture);
     }
-    return lease;
 }
 
 const Texture& Library::texture(int page) {
@@ -73,40 +74,40 @@ const Texture& Library::texture(int page) {
     return *pages_[page].texture;
 }
 
-void Library::releaseUnused() {
-    for (Page& page : pages_) {
-        if (page.texture.use_count() == 1) page = {};
+void Library::keepOnly(const std::vector<bool>& pages) {
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (page < pages.size() && pages[page]) continue;
+        bytes_ -= pages_[page].bytes;
+        pages_[page] = {};
     }
 }
 
-std::size_t Library::textureBytes() const {
-    std::size_t total = 0;
-    for (const Page& page : pages_) total += page.bytes;
-    return total;
+std::vector<std::pair<std::string, std::size_t>> Library::pagesAtPeak() const {
+    std::vector<std::pair<std::string, std::size_t>> held;
+    for (const auto& [page, bytes] : heldAtPeak_) held.emplace_back(table_.pages[page], bytes);
+    return held;
 }
 
-void Library::gatherPages(const Symbol& symbol, std::set<const Symbol*>& seen,
-                          std::vector<bool>& needed) const {
-    if (!seen.insert(&symbol).second) return;
+void Library::resetPeak() {
+    peak_ = 0;
+    notePeak();
+}
 
-    if (const auto* drawing = std::get_if<Drawing>(&symbol.body)) {
-        for (const Piece& piece : drawing->pieces) {
-            const int page = piece.picture == kNone ? kNone : table_.pictures[piece.picture].page;
-            if (page != kNone) needed[page] = true;
-        }
-        return;
-    }
-    for (const Layer& layer : std::get<Timeline>(symbol.body).layers) {
-        gatherPages(table_.symbols[layer.symbol], seen, needed);
-        for (const Choice& choice : layer.act.choices) {
-            if (const Symbol* held = find(choice.value)) gatherPages(*held, seen, needed);
-        }
+void Library::notePeak() {
+    const std::size_t now = textureBytes();
+    if (now < peak_) return;
+    peak_ = now;
+    heldAtPeak_.clear();
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].texture) heldAtPeak_.emplace_back(static_cast<int>(page), pages_[page].bytes);
     }
 }
 
 void Library::upload(int page, const Image& image) {
+    bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size()};
-    peak_ = std::max(peak_, textureBytes());
+    bytes_ += pages_[page].bytes;
+    notePeak();
 }
 
 }  // namespace nolie

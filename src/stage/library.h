@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -11,10 +12,8 @@
 
 namespace nolie {
 
-/// Keeps some textures loaded for as long as it lives.
-using TextureLease = std::vector<std::shared_ptr<const Texture>>;
-
-/// The built symbols, and the textures of those in use. Whatever loads throws AssetError.
+/// The built symbols, and the textures of the atlas pages that are loaded. Whatever loads throws
+/// AssetError. The stage says which pages to read and which to let go.
 class Library {
 public:
     static constexpr const char* kTableFile = "symbols.bin";
@@ -32,25 +31,33 @@ public:
     /// a misspelling.
     bool isNameOfSomething(std::string_view name) const;
 
-    /// Loads the textures of the symbol and of everything that it can show.
-    TextureLease load(const Symbol& symbol);
-    /// One atlas page, loaded now if no lease did it.
+    /// Whether textures are read at all.
+    bool draws() const { return canvas_ != nullptr; }
+    std::size_t pageCount() const { return pages_.size(); }
+    /// Marks the pages that the drawing's pictures lie on, whatever its slots show.
+    void notePages(const Drawing& drawing, std::vector<bool>& pages) const;
+    /// Reads, side by side, those of the marked pages that are not loaded yet.
+    void load(const std::vector<bool>& pages);
+    /// One atlas page, read now if it is not loaded.
     const Texture& texture(int page);
-    /// Frees the textures that no lease holds.
-    void releaseUnused();
-    std::size_t textureBytes() const;
-    /// The most that was held at once since `resetPeak`: a new screen loads before the old one has gone.
+    /// Frees every page that is not marked.
+    void keepOnly(const std::vector<bool>& pages);
+    bool isLoaded(int page) const { return pages_[page].texture != nullptr; }
+    std::size_t textureBytes() const { return bytes_; }
+    /// The most that was held at once since `resetPeak`.
     std::size_t peakTextureBytes() const { return peak_; }
-    void resetPeak() { peak_ = textureBytes(); }
+    /// The pages held at that moment, by file.
+    std::vector<std::pair<std::string, std::size_t>> pagesAtPeak() const;
+    void resetPeak();
 
 private:
     struct Page {
-        std::shared_ptr<const Texture> texture;
+        std::unique_ptr<const Texture> texture;
         std::size_t bytes = 0;
     };
 
-    void gatherPages(const Symbol& symbol, std::set<const Symbol*>& seen, std::vector<bool>& needed) const;
     void upload(int page, const Image& image);
+    void notePeak();
 
     std::filesystem::path folder_;
     Canvas* canvas_;
@@ -58,7 +65,9 @@ private:
     std::unordered_map<std::string_view, const Symbol*> byName_;
     std::set<std::string, std::less<>> childNames_;
     std::vector<Page> pages_;
+    std::size_t bytes_ = 0;
     std::size_t peak_ = 0;
+    std::vector<std::pair<int, std::size_t>> heldAtPeak_;  ///< page and bytes
 };
 
 }  // namespace nolie

@@ -185,7 +185,6 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     const Layer* layer_ = nullptr;  ///< the timeline layer that made it
-    TextureLease textures_;
     long bornOn_ = 0;
     int framesLived_ = 0;
     std::optional<Moment> frozenAt_;

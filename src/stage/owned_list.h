@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
 
     void finishAll() {
         for (const auto& entry : entries_) entry->finished = true;
+    }
+
+    std::size_t liveCount() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(entries_, [](const auto& entry) { return entry->live(); }));
     }
 
     /// Frees the ended ones. Not while visiting.

@@ -9,6 +9,10 @@ namespace {
 
 /// A longer gap is a stall, and the rest of it is forgotten.
 constexpr Duration kLongestStep = 2 * Stage::kFrameTime;
+/// Past so many bytes of textures, what nothing shows goes at the end of a frame even unasked, as the
+/// shots of a film come one after another; and again once so many more have come.
+constexpr std::size_t kTextureBudget = std::size_t{64} << 20;
+constexpr std::size_t kTextureSlack = std::size_t{8} << 20;
 
 }  // namespace
 
@@ -16,7 +20,7 @@ Stage::Stage(Library& library, Random& random) : library_(library), random_(rand
     root_->setName("stage");
 }
 
-Stage::~Stage() { sweep(); }
+Stage::~Stage() { sweepEnded(); }
 
 std::shared_ptr<Clip> Stage::build(std::string_view symbol, std::shared_ptr<const Script> script) {
     if (auto clip = std::dynamic_pointer_cast<Clip>(make(symbol, std::move(script)))) return clip;
@@ -30,11 +34,15 @@ std::shared_ptr<Node> Stage::make(std::string_view symbol, std::shared_ptr<const
 }
 
 std::shared_ptr<Node> Stage::make(const Symbol& symbol, std::shared_ptr<const Script> script) {
-    TextureLease textures = library_.load(symbol);
     const std::size_t queued = queuedScripts();
     auto node = instantiate(symbol, script, nullptr);
     node->setName(std::string(symbol.shortName()));
-    node->textures_ = std::move(textures);
+    try {
+        readTextures(std::exchange(releaseBeforeBuilding_, false));
+    } catch (const AssetError&) {
+        due_.resize(queued);  // what cannot be shown runs nothing
+        throw;
+    }
     runScripts(queued, *node);
     return node;
 }
@@ -46,7 +54,8 @@ std::shared_ptr<Node> Stage::instantiate(const Symbol& symbol, const std::shared
         if (layer) node->takePlace(*layer);
         return node;
     };
-    if (std::holds_alternative<Drawing>(symbol.body)) {
+    if (const auto* drawing = std::get_if<Drawing>(&symbol.body)) {
+        if (library_.draws()) library_.notePages(*drawing, wanted_);
         const auto puppet = born(make<Puppet>(symbol, script));
         puppet->dress();
         return puppet;
@@ -62,6 +71,16 @@ Clip& Stage::standIn(std::string what) {
     if (!clip) clip = std::static_pointer_cast<Clip>(instantiate(nothing_, nullptr, nullptr));
     fault(std::move(what));
     return *clip;
+}
+
+Stage::Holdings Stage::holdings() const {
+    const std::function<std::size_t(const Node&)> count = [&count](const Node& node) {
+        std::size_t nodes = 1;
+        for (const auto& child : node.children()) nodes += count(*child);
+        return nodes;
+    };
+    return {count(*root_), loops_.liveCount(), timers_.liveCount(), tweens_.liveCount(),
+            pointer_.listeners_.liveCount()};
 }
 
 void Stage::giveName(Node& node, std::string name) {
@@ -93,8 +112,11 @@ void Stage::update(Duration elapsed) {
 }
 
 void Stage::paint(Canvas& canvas) const {
-    // What no lease has read, such as the pictures of a symbol that a slot was told to wear, is read here.
-    guard([&] { root_->paint(canvas, {}, {}); });
+    // What has been made since the last frame, such as what a slot was told to wear, is read here.
+    guard([&] {
+        readTextures(false);
+        root_->paint(canvas, {}, {});
+    });
 }
 
 void Stage::guard(const std::function<void()>& work) const {
@@ -147,13 +169,36 @@ void Stage::freeRetired() {
     while (!retired_.empty()) std::exchange(retired_, {}).clear();
 }
 
-void Stage::sweep() {
+void Stage::sweepEnded() {
     freeRetired();
     loops_.sweep();
     timers_.sweep();
     tweens_.sweep();
     pointer_.listeners_.sweep();
-    if (std::exchange(releaseTextures_, false)) library_.releaseUnused();
+}
+
+void Stage::sweep() {
+    sweepEnded();
+    const std::size_t held = library_.textureBytes();
+    const bool overBudget = held > kTextureBudget && held > heldAfterRelease_ + kTextureSlack;
+    readTextures(std::exchange(releaseTextures_, false) || overBudget);
+}
+
+void Stage::readTextures(bool release) const {
+    if (!library_.draws()) return;
+    // Taken first: a page that cannot be read is not tried again at the end of every frame.
+    std::vector<bool> wanted = std::exchange(wanted_, {});
+    if (release) {
+        notePagesShown(*root_, wanted);
+        library_.keepOnly(wanted);
+    }
+    library_.load(wanted);
+    if (release) heldAfterRelease_ = library_.textureBytes();
+}
+
+void Stage::notePagesShown(const Node& tree, std::vector<bool>& pages) const {
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&tree)) library_.notePages(puppet->drawing_, pages);
+    for (const auto& child : tree.children()) notePagesShown(*child, pages);
 }
 
 }  // namespace nolie

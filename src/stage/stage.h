@@ -33,7 +33,8 @@ public:
     Pointer& pointer() { return pointer_; }
 
     /// A new instance of a clip or layout by its full name, named after the symbol and not yet added
-    /// anywhere. It keeps its textures loaded. Throws AssetError if they cannot be read.
+    /// anywhere. The textures of what it shows are read now, and it throws AssetError if they cannot be;
+    /// what it shows later is read at the end of the frame that shows it.
     std::shared_ptr<Clip> build(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
     /// The same for a symbol of any kind.
     std::shared_ptr<Node> make(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
@@ -67,8 +68,23 @@ public:
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
     /// Frees now what has been retired. Not from inside a handler.
     void freeRetired();
-    /// At the end of the frame, when the retired are gone, frees the textures that nothing holds.
+    /// At the end of the frame, when the retired are gone, frees the textures of what nothing on the
+    /// stage shows, and reads those of what it does.
     void releaseTexturesAfterFrame() { releaseTextures_ = true; }
+    /// A screen or scene has gone and the next is about to be built: the next `make` frees first what
+    /// nothing on the stage shows, so that the two are never held at once. What both show stays.
+    void releaseTexturesBeforeBuilding() { releaseBeforeBuilding_ = releaseTextures_ = true; }
+
+    /// What the stage holds: the nodes on it, and what scopes have set going and not yet ended.
+    struct Holdings {
+        std::size_t nodes = 0;
+        std::size_t loops = 0;
+        std::size_t timers = 0;
+        std::size_t tweens = 0;
+        std::size_t listeners = 0;
+        friend bool operator==(const Holdings&, const Holdings&) = default;
+    };
+    Holdings holdings() const;
 
     /// Code asked for a label, child or symbol that is not there. It is logged once and the game goes on.
     void fault(std::string what);
@@ -111,7 +127,15 @@ private:
     void runTimersAndTweens();
     /// Runs `work`, and hands an AssetError that comes out of it to the listener.
     void guard(const std::function<void()>& work) const;
+    /// Frees the retired, and what has ended.
+    void sweepEnded();
+    /// That, and then reads and frees textures.
     void sweep();
+    /// Reads the textures of the drawings made since the last reading, and first frees what nothing on
+    /// the stage shows if `release`.
+    void readTextures(bool release) const;
+    /// Marks the pages of every drawing in the tree.
+    void notePagesShown(const Node& tree, std::vector<bool>& pages) const;
 
     Library& library_;
     Random& random_;
@@ -131,7 +155,10 @@ private:
     long frame_ = 0;
     float frameFraction_ = 0;
     bool releaseTextures_ = false;
-    std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
+    bool releaseBeforeBuilding_ = false;
+    mutable std::size_t heldAfterRelease_ = 0;
+    mutable std::vector<bool> wanted_;  ///< by page: what the drawings made since the last reading lie on
+    std::uint64_t paintings_ = 0;       ///< how many painting nodes have been made, which tells them apart
 };
 
 }  // namespace nolie

@@ -75,7 +75,7 @@ TEST(DamagedPicture, AnyScreenButTheMapGoesBackToTheMapWithOneLineAndTheMapEndsT
              rig.stage.runFrames(1);
          },
          20},
-        {"a screen's first visit, after the wait", "finale/glade-0.page",
+        {"a screen's first visit, after the wait", "finale/dusk-0.page",
          [](GameRig& rig) {
              rig.host.loadRequiredGame("Climax");
              rig.stage.runFrames(10);

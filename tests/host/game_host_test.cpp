@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/prize.h"
 #include "support/game_rig.h"
 
 namespace nolie {
@@ -25,8 +26,9 @@ struct HostRig : GameRig {
 
     static ScreenTable screens(HostRig* rig) {
         ScreenTable table;
-        for (const std::string name :
-             {"Welcome", "LevelSelection", "Step4", "Step5", "Step9", "Step10", "Climax"}) {
+        std::vector<std::string> names{"Welcome", "LevelSelection", "Climax"};
+        for (int step = 1; step <= kStepCount; ++step) names.push_back("Step" + std::to_string(step));
+        for (const std::string& name : names) {
             table[name] = [rig, name](Host& owner) {
                 rig->diary += name + " ";
                 return std::make_unique<DiaryScreen>(owner, rig->diary);
@@ -156,6 +158,35 @@ TEST(Reward, EveryExitLeadsOutAndGivesThePrizeOnce) {
         const GameData saved = SaveRecord(rig.store).initSharedObject();
         EXPECT_EQ(saved.Total_Coins, 20);
         EXPECT_EQ(saved.Total_Diamonds, row.diamonds);
+        EXPECT_TRUE(rig.stage.faults().empty());
+    }
+}
+
+TEST(Reward, EachStepsPrizeIsAddedOnceEachTimeItsRewardIsReachedHoweverOftenItIsAskedFor) {
+    const std::string next = "levelup.scoreBox.btnNextL", replay = "levelup.scoreBox.btnReplayL";
+    for (int step = 1; step <= kStepCount; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        HostRig rig;
+        rig.enter("Step" + std::to_string(step), ScreenState::levelup);
+        const Prize prize = Prize::ofStep(step);
+        // A task's reward leads on within the step, the step's own leads to replaying it.
+        for (int reached = 1; reached <= 4; ++reached) {
+            const bool stepDone = reached % 2 == 0;
+            rig.host.levelupDone = stepDone;
+            rig.host.showLevelup();
+            rig.host.showLevelup();  // asked for again before it has come
+            rig.stage.runFrames(70);
+            rig.host.showLevelup();  // and once it is there
+            rig.tap(stepDone ? replay : next);
+            rig.tap(next);  // too late: it is on its way out
+            rig.stage.runFrames(30);
+            ASSERT_FALSE(rig.shows("levelup")) << "reward " << reached;
+
+            const GameData saved = SaveRecord(rig.store).initSharedObject();
+            EXPECT_EQ(saved.Total_Coins, reached * prize.coins) << "reward " << reached;
+            EXPECT_EQ(saved.Total_Diamonds, reached * prize.diamonds) << "reward " << reached;
+        }
+        EXPECT_EQ(rig.diary, "start reset start start reset start ");
         EXPECT_TRUE(rig.stage.faults().empty());
     }
 }

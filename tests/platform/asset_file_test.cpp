@@ -75,7 +75,9 @@ TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt
              NotingCanvas canvas;
              Library library(assets, &canvas);
              try {
-                 library.load(*library.find("ui/PauseScreen"));
+                 const auto& pages = library.table().pages;
+                 library.texture(
+                     static_cast<int>(std::ranges::find(pages, "art/ui/overlays-0.page") - pages.begin()));
                  return std::string("it was read");
              } catch (const AssetError& error) {
                  return std::string(error.what());

@@ -336,18 +336,5 @@ TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
         << "the last picture is still there";
 }
 
-TEST_F(Drawn, TexturesGoWithTheLastThingThatUsesThem) {
-    const auto kept = t.stage.make("t/box");
-    t.stage.root().children().front()->remove();
-    t.stage.runFrames();
-    t.library.releaseUnused();
-    EXPECT_GT(t.library.textureBytes(), 0U);
-
-    Library other(t.assets.built(), &window.canvas());
-    other.load(*other.find("t/box"));
-    other.releaseUnused();
-    EXPECT_EQ(other.textureBytes(), 0U);
-}
-
 }  // namespace
 }  // namespace nolie

@@ -7,17 +7,20 @@
 
 #include "steps/scene_rig.h"
 #include "steps/step01/step1.h"
+#include "steps/step10/step10.h"
+#include "support/fakes.h"
 
 namespace nolie {
 namespace {
 
-/// The cap page with nobody on it: a list of caps, opened and closed by the test.
+/// A page with nobody on it, the cap page unless it is told another: a list, opened and closed by the test.
 class ListPage : public StepScene {
 public:
-    explicit ListPage(StepRunner& runner) : StepScene(runner, "Step1_B") {}
+    explicit ListPage(StepRunner& runner, std::string_view page = "Step1_B", ListLayout layout = kCapList)
+        : StepScene(runner, page), layout_(std::move(layout)) {}
 
     void open(bool& slowPan, bool picksWhileSliding = false) {
-        ListLayout layout = kCapList;
+        ListLayout layout = layout_;
         layout.quickPanSeconds = 0.1F;  // as the wardrobes have it
         layout.picksWhileSliding = picksWhileSliding;
         list.emplace(
@@ -27,7 +30,14 @@ public:
     std::optional<ItemList> list;
     int pans = 0;
     using StepScene::view;
+
+private:
+    ListLayout layout_;
 };
+
+PointerEvent releaseOn(Clip& item) {
+    return {.action = PointerAction::Release, .at = item.bounds().centre(), .target = item};
+}
 
 class ItemListTest : public testing::Test {
 protected:
@@ -45,9 +55,6 @@ protected:
     ~ItemListTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 
     Node* container() { return scene->view().find("capList"); }
-    static PointerEvent releaseOn(Clip& item) {
-        return {.action = PointerAction::Release, .at = item.bounds().centre(), .target = item};
-    }
 
     Step1 step;
     SceneRig rig;
@@ -109,6 +116,73 @@ TEST_F(ItemListTest, ALeavingListTakesNothingLetsItsItemsGoAndCanBeOpenedAgain) 
     const auto named = std::ranges::count_if(scene->view().children(),
                                              [](const auto& child) { return child->name() == "capList"; });
     EXPECT_EQ(named, 1);
+}
+
+/// The dresses of step 10's wardrobe, in its room.
+const ListLayout kDresses{.symbol = "step10/DressList",
+                          .itemPrefix = "dress",
+                          .mask = "panel1",
+                          .window = {Axis::Y, 112, 280},
+                          .hidden = {886, -108},
+                          .shownAcross = 722.25F,
+                          .pannedTo = 112};
+
+TEST(ItemLists, OpenedAndClosedManyTimesTheyLeaveNoNodeTextureOrListenerBehind) {
+    Step1 caps;
+    Step10 room;
+    caps.currentLevel = room.currentLevel = 1;
+    ListPage* page = nullptr;
+    const auto pageOf = [&page](const char* scene, const ListLayout& layout) {
+        return SubLevel{scene, MusicLevel{1}, [&page, scene, layout](StepRunner& runner) {
+                            auto made = std::make_unique<ListPage>(runner, scene, layout);
+                            page = made.get();
+                            return made;
+                        }};
+    };
+    const std::pair<std::string, std::function<void(SceneRig&)>> lists[] = {
+        {"the caps of step 1",
+         [&](SceneRig& rig) {
+             rig.start(caps, {.subLevels = {pageOf("Step1_B", kCapList)},
+                              .resetScore = {},
+                              .looks = {{"currentHair", [] { return "two"; }}}});
+         }},
+        {"the dresses of step 10",
+         [&](SceneRig& rig) {
+             StepPlan plan = planOfStep10(room);
+             plan.subLevels = {pageOf("Step10_A", kDresses)};
+             rig.start(room, std::move(plan));
+         }},
+    };
+    for (const auto& [what, start] : lists) {
+        NotingCanvas canvas;  // so that textures are read, and can be seen to go
+        SceneRig rig(&canvas);
+        start(rig);
+        Stage& stage = rig.stage();
+        bool flag = false;
+        // Closed by sliding out or dropped at once, with one of its items taken and given back or not.
+        const auto openAndClose = [&](int time) {
+            page->open(flag);
+            stage.runFrames(20);
+            Clip& first = *page->list->items().front();
+            if (time % 3 == 0 && page->list->take(releaseOn(first))) page->list->giveBack(first);
+            if (time % 2 == 0) {
+                page->list->slideOut();
+                stage.runFrames(12);
+            }
+            page->list.reset();
+            stage.releaseTexturesAfterFrame();
+            stage.runFrames(2);
+            return std::pair(stage.holdings(), stage.library().textureBytes());
+        };
+        const auto afterFirst = openAndClose(1);
+        EXPECT_GT(afterFirst.second, 0U) << what;
+        for (int time = 2; time <= 12; ++time) {
+            const auto after = openAndClose(time);
+            EXPECT_EQ(after.first, afterFirst.first) << what << ", time " << time;
+            EXPECT_EQ(after.second, afterFirst.second) << what << ", time " << time;
+        }
+        EXPECT_THAT(stage.faults(), testing::IsEmpty()) << what;
+    }
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ public:
         logLine(fmt::format("  (cores_step is that of {})", busiestStep));
         switchTime_.print("switch_ms");
         assetsHeld_.print("assets_mb");
+        logLine(fmt::format("  (the textures then, by file: {})", assetsByFile_));
     }
 
 private:
@@ -204,17 +205,53 @@ private:
                 switchTime_.note(logic + drawn, place);
                 switched = true;
             }
-            assetsHeld_.note(static_cast<double>(library_.peakTextureBytes() + canvas_.keptBytes() +
-                                                 mixer_.decodedBytes()) /
-                                 (1 << 20),
-                             place);
-            library_.resetPeak();
+            noteAssetsHeld(place);
             noteBusy(drawn / bare, place);
         }
         CoresUsed& cores = cores_[screenOf(play.place())];
         cores.processor += processor;
         cores.played += std::chrono::duration<double>(Stage::kFrameTime).count();
     }
+
+    /// The peak of this refresh, and, if it is the highest yet, what made it up.
+    void noteAssetsHeld(const std::string& place) {
+        const std::size_t textures = library_.peakTextureBytes(), kept = canvas_.keptBytes(),
+                          sound = mixer_.decodedBytes();
+        const double held = megabytes(textures + kept + sound);
+        if (held > assetsHeld_.value) {
+            assetsHeld_.note(
+                held,
+                fmt::format("{}: textures {:.1f} ({}), the canvas's own {:.1f}, sound {:.1f}", place,
+                            megabytes(textures), texturesByFolder(), megabytes(kept), megabytes(sound)));
+            assetsByFile_ = texturesByFile();
+        }
+        library_.resetPeak();
+    }
+
+    static double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+    /// "step06 40.2, cast 22.1 …", the most first: the pages held at the library's peak, gathered by
+    /// what the name of each page's file says up to `end` ("art/step06/room-2.page").
+    std::string texturesBy(const std::function<std::size_t(std::string_view)>& end) const {
+        std::map<std::string, std::size_t> held;
+        for (const auto& [file, bytes] : library_.pagesAtPeak()) {
+            const std::string_view path = std::string_view(file).substr(file.find('/') + 1);
+            held[std::string(path.substr(0, end(path)))] += bytes;
+        }
+        std::vector<std::pair<std::string, std::size_t>> sorted(held.begin(), held.end());
+        std::ranges::sort(sorted, std::greater{}, &std::pair<std::string, std::size_t>::second);
+        std::string text;
+        for (const auto& [name, bytes] : sorted)
+            text += fmt::format("{}{} {:.1f}", text.empty() ? "" : ", ", name, megabytes(bytes));
+        return text;
+    }
+    std::string texturesByFolder() const {
+        return texturesBy([](std::string_view path) { return path.find('/'); });
+    }
+    std::string texturesByFile() const {
+        return texturesBy([](std::string_view path) { return path.rfind('-'); });
+    }
+
 
     std::unique_ptr<Window> window_ = openWindow();
     bool onScreen_ = window_->kind() == Window::Kind::OnScreen;
@@ -234,6 +271,7 @@ private:
     CoresUsed title_;
     std::map<std::string, CoresUsed> cores_;  ///< by screen
     Peak switchTime_, assetsHeld_;
+    std::string assetsByFile_;
 };
 
 }  // namespace

@@ -82,7 +82,12 @@ void measureGrowth() {
             }
             play.game().stage().runFrames(Stage::kFramesPerSecond);
             if (replay == 2) afterSecond = heapKilobytes();
-            if (replay == 20) growth = std::max(growth, heapKilobytes() - afterSecond);
+            if (replay == 20) {
+                const double grown = heapKilobytes() - afterSecond;
+                logLine(
+                    fmt::format("  ({} grew by {:.0f} KB from its 2nd replay to its 20th)", screen, grown));
+                growth = std::max(growth, grown);
+            }
         }
     }
     fmt::print("growth_kb {:.0f}\n", growth);
@@ -112,10 +117,15 @@ int main(int count, char** arguments) {
         if (count == 2 && arguments[1] == nolie::kFirstPicture) nolie::drawFirstPicture();
         nolie::logLine(
             fmt::format("  (a software renderer draws with {} threads)", std::getenv("LP_NUM_THREADS")));
-        nolie::measureLogic();
-        nolie::measureStart();
-        nolie::measureDrawing();
-        nolie::measureGrowth();
+        // Named measures alone ("drawing growth"), or all of them.
+        const std::vector<std::string_view> chosen(arguments + 1, arguments + count);
+        const std::pair<std::string_view, void (*)()> measures[] = {{"logic", nolie::measureLogic},
+                                                                    {"start", nolie::measureStart},
+                                                                    {"drawing", nolie::measureDrawing},
+                                                                    {"growth", nolie::measureGrowth}};
+        for (const auto& [name, measure] : measures) {
+            if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end()) measure();
+        }
         return 0;
     } catch (const std::exception& error) {
         nolie::logLine(error.what());

@@ -68,8 +68,8 @@ void SheetWriter::endSheet(const std::string& name, std::size_t page, std::size_
     std::ranges::replace(file, '/', '-');
     writePng(folder_ / file, canvas_.snapshot(), std::exchange(captions_, {}));
     fmt::print("{}\n", (folder_ / file).string());
+    stage_.releaseTexturesAfterFrame();
     stage_.runFrames();
-    stage_.library().releaseUnused();
 }
 
 void SheetWriter::drawStrip(const Subject& subject, const Rect& row, int columns) {

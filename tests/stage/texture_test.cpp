@@ -1,0 +1,103 @@
+// Which atlas pages are in memory: those of what the stage shows, read before they are drawn, and let go
+// before the next scene's are read.
+
+#include "stage/test_stage.h"
+#include "support/fakes.h"
+
+namespace nolie {
+namespace {
+
+class CountingCanvas : public NotingCanvas {
+public:
+    std::unique_ptr<Texture> upload(const Image& image) override {
+        ++uploads;
+        return NotingCanvas::upload(image);
+    }
+    int uploads = 0;
+};
+
+/// Three drawings in three files, so on three pages, and clips that show them in turn.
+class Pages : public testing::Test {
+protected:
+    static std::filesystem::path build(const TestAssets& into) {
+        into.write("a.svg",
+                   R"(<g id="box" data-symbol="drawing"><rect width="100" height="100" fill="#F00"/></g>)");
+        into.write("b.svg", R"(<g id="sun" data-symbol="drawing"><circle r="60" fill="#FC0"/></g>)");
+        into.write("c.svg", R"(<g id="moon" data-symbol="drawing"><circle r="40" fill="#CCE"/></g>)");
+        into.write("a.clips",
+                   "clip day 2 stopped\n  + box frames=1\n  + sun frames=1-2\n  + moon frames=2\n"
+                   "clip first 1\n  + box\n  + sun\n"
+                   "clip second 1\n  + sun\n  + moon\n");
+        into.build();
+        return into.built();
+    }
+
+    /// Which of the box's, the sun's and the moon's pages are loaded: "ab-", say.
+    std::string loaded() const {
+        std::string pages;
+        for (const char* file : {"art/t/a-0.page", "art/t/b-0.page", "art/t/c-0.page"}) {
+            const auto& all = library.table().pages;
+            const auto page = static_cast<int>(std::ranges::find(all, file) - all.begin());
+            pages += page < std::ssize(all) && library.isLoaded(page) ? file[6] : '-';
+        }
+        return pages;
+    }
+
+    Clip& show(const std::string& name) {
+        const auto clip = stage.build("t/" + name);
+        stage.root().add(clip);
+        return *clip;
+    }
+
+    TestAssets assets;
+    CountingCanvas canvas;
+    Library library{build(assets), &canvas};
+    Random random{1};
+    Stage stage{library, random};
+};
+
+TEST_F(Pages, WhatIsShownIsReadAsItIsMadeOrAtTheEndOfTheFrameThatShowsItAndGoesWhenAskedOnceNothingShowsIt) {
+    Clip& day = show("day");
+    EXPECT_EQ(loaded(), "ab-") << "the moon comes only in the second frame";
+    day.show(2);
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "abc") << "read before it is drawn; nothing goes unasked";
+
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc");
+
+    // A removed clip holds nothing, and is drawn whole when it comes back.
+    const auto kept = share(day);
+    day.remove();
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "---");
+    EXPECT_EQ(library.textureBytes(), 0U);
+    stage.root().add(kept);
+    stage.paint(canvas);
+    EXPECT_EQ(loaded(), "-bc");
+    EXPECT_EQ(canvas.notes.size(), 2U * 5) << "the sun and the moon";
+}
+
+TEST_F(Pages, ASceneIsReadOnlyOnceTheOneBeforeHasGoneAndWhatBothShowIsNotReadAgain) {
+    Clip& first = show("first");
+    stage.runFrames(1);
+    ASSERT_EQ(loaded(), "ab-");
+
+    const std::size_t before = library.textureBytes();
+    first.remove();
+    stage.releaseTexturesBeforeBuilding();
+    library.resetPeak();
+    show("second");
+    EXPECT_EQ(loaded(), "-bc");
+    EXPECT_EQ(library.peakTextureBytes(), std::max(before, library.textureBytes()))
+        << "the box went before the moon came";
+    EXPECT_EQ(canvas.uploads, 3) << "the sun stayed";
+
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc");
+}
+
+}  // namespace
+}  // namespace nolie
