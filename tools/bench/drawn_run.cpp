@@ -252,7 +252,6 @@ private:
         return texturesBy([](std::string_view path) { return path.rfind('-'); });
     }
 
-
     std::unique_ptr<Window> window_ = openWindow();
     bool onScreen_ = window_->kind() == Window::Kind::OnScreen;
     GlCanvas& canvas_ = window_->canvas();
