@@ -270,6 +270,15 @@ TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
     Node& masked = add("box", {250, 330});
     Node& mask = add("disc", {280, 360});
     masked.setMask(&mask);
+    // Two crowds in opposite corners, of more small things than are joined one by one.
+    std::vector<Node*> crowd;
+    for (int index = 0; index < 180; ++index) {
+        const Point corner = index % 2 == 0 ? Point{20, 150} : Point{660, 380};
+        Node& one = add("disc", corner + Point{static_cast<float>(index / 2 % 10) * 11,
+                                               static_cast<float>(index / 20) * 9});
+        one.setScale(0.1F);
+        crowd.push_back(&one);
+    }
     ASSERT_LE(differenceFromWhole(), 2);
 
     struct Change {
@@ -305,6 +314,11 @@ TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
          },
          0.1},
         {"a large picture fades", [&] { fading.setAlpha(0.4F); }, 0.35},
+        {"both crowds stir",
+         [&] {
+             for (Node* one : crowd) one->setRotation(one->rotation() + 7);
+         },
+         0.15},
         {"everything moves", [&] { t.stage.root().setX(3); }, 1},
     };
     for (const Change& change : changes) {

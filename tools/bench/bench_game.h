@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "autoplay/playthrough.h"
+#include "platform/input.h"
 #include "platform/memory_store.h"
 
 namespace nolie {
@@ -42,6 +43,16 @@ void playEverything(Playthrough& play, EachFrame playFrame) {
     while (!play.finished()) playFrame();
 }
 
+/// Takes what happens in the window and does nothing with it: the player is the automatic one.
+struct NoInput : Input {
+    void press(Point, long) override {}
+    void move(Point, long) override {}
+    void release(Point, long) override {}
+    void backKey() override {}
+    void activate() override {}
+    void deactivate() override {}
+};
+
 /// The largest value seen, and where.
 struct Peak {
     double value = 0;
@@ -55,5 +66,8 @@ struct Peak {
 
 /// Measures `draw_ratio`, `draw_ms`, the cores used, `switch_ms` and `assets_mb` over a drawn playthrough.
 void measureDrawing();
+
+/// Prints, picture by picture, how much of the title is drawn again and which drawings changed.
+void watchTitle(double seconds);
 
 }  // namespace nolie

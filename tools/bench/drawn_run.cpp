@@ -39,16 +39,6 @@ struct CoresUsed {
     double value() const { return played > 0 ? processor / played : 0; }
 };
 
-/// Takes what happens in the window and does nothing with it: the player is the automatic one.
-struct NoInput : Input {
-    void press(Point, long) override {}
-    void move(Point, long) override {}
-    void release(Point, long) override {}
-    void backKey() override {}
-    void activate() override {}
-    void deactivate() override {}
-};
-
 /// The game's own window where there is a display to open it on, and otherwise one that draws offscreen.
 std::unique_ptr<Window> openWindow() {
     if (std::getenv("DISPLAY")) {

@@ -17,6 +17,8 @@ namespace nolie {
 namespace {
 
 constexpr std::string_view kFirstPicture = "--first-picture";
+/// Only the title, picture by picture, for so many seconds (5 if not given).
+constexpr std::string_view kTitle = "--title";
 
 void measureLogic() {
     Library library(assets(), nullptr);
@@ -115,6 +117,10 @@ int main(int count, char** arguments) {
     setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
     try {
         if (count == 2 && arguments[1] == nolie::kFirstPicture) nolie::drawFirstPicture();
+        if (count >= 2 && arguments[1] == nolie::kTitle) {
+            nolie::watchTitle(count == 3 ? std::stod(arguments[2]) : 5);
+            return 0;
+        }
         nolie::logLine(
             fmt::format("  (a software renderer draws with {} threads)", std::getenv("LP_NUM_THREADS")));
         // Named measures alone ("drawing growth"), or all of them.

@@ -1,6 +1,7 @@
 #include "platform/desktop/changed_areas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -9,8 +10,12 @@ namespace {
 
 /// Beyond so many pairs to compare, the changed middles of two pictures are taken as changed throughout.
 constexpr std::size_t kLargestComparison = std::size_t{1} << 20;
-/// So many areas, snow or confetti, are not worth joining one by one: the rectangle around them is drawn.
+/// So many areas, snow or confetti or a crowd of puppets, are not worth joining one by one: they are laid on
+/// cells of the stage first, and only if the cells they touch are still too many is the rectangle around
+/// them drawn.
 constexpr std::size_t kMostToJoin = 160;
+/// In stage points; 48 pixels on a screen 1920 wide.
+constexpr float kCell = 20;
 
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
@@ -38,9 +43,60 @@ void markCommon(std::span<const DrawItem> a, std::span<const DrawItem> b, std::v
     }
 }
 
+/// The cells that the areas touch, as rectangles: each run of touched cells in a row, joined with the same
+/// run in the rows below. They cover the areas and not much more, as many small ones lie close together.
+std::vector<Rect> cellsTouched(const std::vector<Rect>& areas) {
+    const int columns = static_cast<int>(std::ceil(kStage.width / kCell)),
+              rows = static_cast<int>(std::ceil(kStage.height / kCell));
+    std::vector<bool> touched(static_cast<std::size_t>(columns * rows), false);
+    const auto cellOf = [](float at, int count) {
+        return std::clamp(static_cast<int>(std::floor(at / kCell)), 0, count - 1);
+    };
+    for (const Rect& area : areas) {
+        const Rect within = area.intersected(kStage);
+        if (within.empty()) continue;
+        const int right = cellOf(std::nextafter(within.right(), within.x), columns),
+                  bottom = cellOf(std::nextafter(within.bottom(), within.y), rows);
+        for (int row = cellOf(within.y, rows); row <= bottom; ++row) {
+            for (int column = cellOf(within.x, columns); column <= right; ++column)
+                touched[static_cast<std::size_t>(row * columns + column)] = true;
+        }
+    }
+    struct Run {
+        int first, end, top;
+    };
+    std::vector<Rect> cells;
+    std::vector<Run> open;
+    const auto close = [&cells](const Run& run, int row) {
+        cells.push_back({static_cast<float>(run.first) * kCell, static_cast<float>(run.top) * kCell,
+                         static_cast<float>(run.end - run.first) * kCell,
+                         static_cast<float>(row - run.top) * kCell});
+    };
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<Run> runs;
+        for (int column = 0; row < rows && column < columns; ++column) {
+            if (!touched[static_cast<std::size_t>(row * columns + column)]) continue;
+            const int first = column;
+            while (column < columns && touched[static_cast<std::size_t>(row * columns + column)]) ++column;
+            runs.push_back({first, column, row});
+        }
+        for (const Run& before : open) {
+            const auto same = std::ranges::find_if(
+                runs, [&](const Run& now) { return now.first == before.first && now.end == before.end; });
+            if (same == runs.end()) {
+                close(before, row);
+            } else {
+                same->top = before.top;
+            }
+        }
+        open = std::move(runs);
+    }
+    return cells;
+}
+
 }  // namespace
 
-std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
+ChangedDrawings changedDrawings(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
     // Most of a picture is as it was: what is the same at both ends needs no closer look.
     std::size_t first = 0;
     while (first < before.size() && first < now.size() && before[first] == now[first]) ++first;
@@ -53,20 +109,30 @@ std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::v
 
     std::vector<bool> commonInA(a.size(), false), commonInB(b.size(), false);
     if (a.size() * b.size() <= kLargestComparison) markCommon(a, b, commonInA, commonInB);
-    std::vector<Rect> areas;
-    const auto addUnmatched = [&areas](std::span<const DrawItem> drawings, const std::vector<bool>& common) {
+    ChangedDrawings changed;
+    const auto addUnmatched = [](std::span<const DrawItem> drawings, const std::vector<bool>& common,
+                                 std::vector<const DrawItem*>& to) {
         for (std::size_t index = 0; index < drawings.size(); ++index) {
-            const Rect reach = drawings[index].reach();
-            if (!common[index] && !reach.empty()) areas.push_back(reach);
+            if (!common[index] && !drawings[index].reach().empty()) to.push_back(&drawings[index]);
         }
     };
-    addUnmatched(a, commonInA);
-    addUnmatched(b, commonInB);
+    addUnmatched(a, commonInA, changed.gone);
+    addUnmatched(b, commonInB, changed.added);
+    return changed;
+}
+
+std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
+    const ChangedDrawings changed = changedDrawings(before, now);
+    std::vector<Rect> areas;
+    for (const auto* list : {&changed.gone, &changed.added}) {
+        for (const DrawItem* drawing : *list) areas.push_back(drawing->reach());
+    }
     return areas;
 }
 
 std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most) {
     std::erase_if(areas, [](const Rect& area) { return area.empty(); });
+    if (areas.size() > kMostToJoin) areas = cellsTouched(areas);
     if (areas.size() > kMostToJoin) {
         Rect around;
         for (const Rect& area : areas) around = around.united(area);

@@ -9,6 +9,12 @@ namespace nolie {
 /// only what lies within them need be drawn again over what the screen still holds.
 std::vector<Rect> changedAreas(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now);
 
+/// The drawings behind those areas: those of `before` that are gone, then those of `now` that are new.
+struct ChangedDrawings {
+    std::vector<const DrawItem*> gone, added;
+};
+ChangedDrawings changedDrawings(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now);
+
 /// The same areas as at most `most` rectangles that cover them, so that few are drawn and shown. Those that
 /// overlap are joined, and then those whose joining adds the least.
 std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most);

@@ -53,6 +53,16 @@ public:
     void setKeeping(bool keeping) { keeping_ = keeping; }
     /// What the pictures that it keeps of its own take.
     std::size_t keptBytes() const;
+    /// The last picture drawn and the one it was drawn over, as written down, to look into what changes.
+    const std::vector<DrawItem>& lastDrawn() const { return last_; }
+    const std::vector<DrawItem>& drawnBefore() const { return previous_; }
+    /// What the last picture drawn had to make anew besides the parts of the screen that changed.
+    struct MadeAnew {
+        int layers = 0;
+        int halos = 0;
+        bool room = false;
+    };
+    const MadeAnew& madeAnew() const { return madeAnew_; }
 
     std::unique_ptr<Texture> upload(const Image& image) override;
     void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
@@ -169,6 +179,7 @@ private:
     std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
     std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
     int reusedLayers_ = 0;                             ///< by the picture being drawn
+    MadeAnew madeAnew_;
     ColourMatrix haloSettings_{};
     // As they were before the last picture was drawn, to draw it again
     std::vector<DrawItem> previous_;

@@ -12,8 +12,10 @@ constexpr float kWidestGlow = 24;
 constexpr long kLayersForgottenAfter = 100;
 /// What the layers' pictures may take, beyond those of the picture being drawn.
 constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
-/// Each part of the screen that is drawn again costs a pass over the picture's list.
-constexpr std::size_t kMostChangedParts = 6;
+/// Each part of the screen that is drawn again costs a pass over the picture's list, but fewer parts cover
+/// more that did not change: a crowd of puppets that all move a little, spread over half the screen, is
+/// drawn quickest in about so many.
+constexpr std::size_t kMostChangedParts = 16;
 /// Where so much of the screen changes, it is drawn whole.
 constexpr double kMostlyChanged = 0.6;
 
@@ -104,10 +106,12 @@ bool GlCanvas::render() {
 
     prepared_.clear();
     reusedLayers_ = 0;
+    madeAnew_ = {};
     prepareLayers(picture_);
     const Target whole = mainTarget();
     StillRoom::Choice choice;
     if (keeping_) choice = stillRoom_.choose(picture_);
+    madeAnew_.room = choice.redraw;
     if (choice.redraw) {
         if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
         const Target room{room_.get(), everywhere};
@@ -312,6 +316,7 @@ GlCanvas::KeptLayer& GlCanvas::keptLayerFor(const std::shared_ptr<const LayerIte
     chosen->box = box;
     chosen->halo.reset();
     chosen->madeIn = chosen->lastUsed = renders_;
+    ++madeAnew_.layers;
 
     const Target target{chosen->surface.get(), box};
     aim(target, layer->area);
@@ -339,6 +344,7 @@ void GlCanvas::makeHalo(KeptLayer& kept, const Glow& glow) {
     kept.haloBlur = glow.blur;
     kept.haloShrink = shrink;
     kept.haloMadeIn = renders_;
+    ++madeAnew_.halos;
 
     sendVertices();
     aimed_ = false;

@@ -1,0 +1,179 @@
+// Shows the title for a few seconds as the game's window does, and prints for every picture how much of the
+// screen was drawn again and which drawings made it so, to find what keeps the title busy.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "bench/bench_game.h"
+#include "platform/audio/loopback_mixer.h"
+#include "platform/desktop/changed_areas.h"
+#include "platform/desktop/still_room.h"
+#include "platform/desktop/window.h"
+#include "platform/log.h"
+
+namespace nolie {
+namespace {
+
+constexpr int kRefreshesPerFrame = 3;
+constexpr Duration kRefresh = Stage::kFrameTime / kRefreshesPerFrame;
+
+double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+std::string describe(const DrawItem& drawing) {
+    const Rect& r = drawing.reach();
+    std::string what;
+    if (drawing.layer) {
+        const LayerItem& layer = *drawing.layer;
+        what =
+            fmt::format("layer{}{}{} of {} inside, alpha {:.2f}", layer.isMask ? " mask" : "",
+                        layer.effect.glow ? fmt::format(" glow {:.1f}", layer.effect.glow->strength) : "",
+                        layer.effect.filter ? " filter" : "", layer.inside.size(), layer.effect.shade.alpha);
+    } else {
+        what = fmt::format("texture {} program {} blend {} {} vertices", drawing.texture,
+                           static_cast<int>(drawing.batch.program), static_cast<int>(drawing.batch.blend),
+                           drawing.vertices.size());
+    }
+    return fmt::format("{:.0f},{:.0f} {:.0f}×{:.0f} {}", r.x, r.y, r.width, r.height, what);
+}
+
+/// How a new drawing differs from the one that it most likely replaces: the same texture drawn with as many
+/// vertices, in the nearest place.
+std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>& gone, int width) {
+    const DrawItem* was = nullptr;
+    float nearest = 1e9F;
+    for (const DrawItem* candidate : gone) {
+        if (candidate->texture != added.texture || candidate->batch != added.batch ||
+            candidate->vertices.size() != added.vertices.size() || candidate->layer || added.layer)
+            continue;
+        const float apart = std::abs(candidate->reach().x - added.reach().x) +
+                            std::abs(candidate->reach().y - added.reach().y);
+        if (apart < nearest) {
+            nearest = apart;
+            was = candidate;
+        }
+    }
+    if (!was) return "new";
+    float moved = 0, source = 0, shade = 0;
+    for (std::size_t index = 0; index < added.vertices.size(); ++index) {
+        const Vertex &a = added.vertices[index], &b = was->vertices[index];
+        moved = std::max({moved, std::abs(a.x - b.x) * static_cast<float>(width) / 2,
+                          std::abs(a.y - b.y) * static_cast<float>(width) / 2});
+        source = std::max({source, std::abs(a.u - b.u), std::abs(a.v - b.v)});
+        shade = std::max(
+            {shade, std::abs(a.keep - b.keep), std::abs(a.alpha - b.alpha), std::abs(a.addR - b.addR)});
+    }
+    return fmt::format("moved {:.2f} px, source {:.4f}, shade {:.3f}{}", moved, source, shade,
+                       was->clip != added.clip ? ", clip" : "");
+}
+
+}  // namespace
+
+void watchTitle(double seconds) {
+    const auto window = std::make_unique<Window>(
+        "title", std::getenv("DISPLAY") ? Window::Kind::OnScreen : Window::Kind::Headless);
+    const bool onScreen = window->kind() == Window::Kind::OnScreen;
+    GlCanvas& canvas = window->canvas();
+    NoInput ignored;
+    Library library(assets(), &canvas);
+    LoopbackMixer mixer(assets() / "audio");
+    BenchGame run(library, mixer);
+    Stage& stage = run.play.game().stage();
+
+    // Processor time in each stage of a picture: writing it down, handing it to the driver, the driver's
+    // drawing, and showing it.
+    std::array<double, 4> spent{};
+    const auto timed = [&spent](int part, auto work) {
+        const double begun = processorMilliseconds();
+        work();
+        spent[static_cast<std::size_t>(part)] += processorMilliseconds() - begun;
+    };
+    const auto drawPicture = [&] {
+        spent = {};
+        timed(0, [&] {
+            if (onScreen) {
+                window->deliverEvents(ignored, std::chrono::milliseconds(0));
+                window->beginPicture();
+            } else {
+                canvas.beginOffscreen(kWidth, kHeight);
+            }
+            stage.paint(canvas);
+        });
+        timed(1, [&] { canvas.flush(); });
+        timed(2, [&] { canvas.finish(); });
+        if (onScreen) timed(3, [&] { window->showPicture(); });
+    };
+    for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run.play.place() != "Welcome"; ++frame) {
+        run.play.takeTurn();
+        stage.runFrames();
+        drawPicture();
+    }
+    fmt::print("{} at {} × {}, {}\n", run.play.place(), canvas.width(), canvas.height(),
+               !onScreen              ? "offscreen"
+               : window->showsParts() ? "shown in parts"
+                                      : "shown whole");
+
+    const int refreshes = static_cast<int>(seconds * Stage::kFramesPerSecond * kRefreshesPerFrame);
+    const double screen = static_cast<double>(canvas.width()) * canvas.height();
+    StillRoom room;
+    room.choose(canvas.lastDrawn());
+    double allShare = 0, allProcessor = 0;
+    double busy = 0;  ///< as the game would be, without looking into the pictures and printing
+    std::array<double, 4> allSpent{};
+    for (int refresh = 0; refresh < refreshes; ++refresh) {
+        const double played = processorMilliseconds();
+        stage.update(kRefresh);
+        mixer.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
+        const double begun = processorMilliseconds();
+        drawPicture();
+        const double processor = processorMilliseconds() - begun;
+        busy += processorMilliseconds() - played;
+        const bool drawn = canvas.flush();
+        double pixels = 0;
+        for (const GlCanvas::PixelBox& box : canvas.changed())
+            pixels += static_cast<double>(box.width) * box.height;
+        const double share = drawn ? pixels / screen : 0;
+        allShare += share;
+        allProcessor += processor;
+        for (std::size_t part = 0; part < spent.size(); ++part) allSpent[part] += spent[part];
+        const GlCanvas::MadeAnew& made = canvas.madeAnew();
+        fmt::print(
+            "picture {}: {} drawn, {:.1f} % in {} parts, {:.1f} ms of processor ({:.1f} written, {:.1f} "
+            "handed, {:.1f} drawn, {:.1f} shown){}{}{}\n",
+            refresh, drawn ? "" : "not", share * 100, drawn ? canvas.changed().size() : 0, processor,
+            spent[0], spent[1], spent[2], spent[3], made.room ? ", room drawn anew" : "",
+            made.layers > 0 ? fmt::format(", {} layers drawn anew", made.layers) : "",
+            made.halos > 0 ? fmt::format(", {} halos", made.halos) : "");
+        if (!drawn) continue;
+        // The canvas's own choice, made again from the same pictures.
+        const StillRoom::Choice choice = room.choose(canvas.lastDrawn());
+        double outside = 0;
+        int drawingsOutside = 0;
+        for (std::size_t index = 0; index < choice.inRoom.size(); ++index) {
+            const Rect& reach = canvas.lastDrawn()[index].reach();
+            if (choice.inRoom[index] || reach.empty()) continue;
+            outside += reach.width * reach.height;
+            ++drawingsOutside;
+        }
+        fmt::print("  {} of {} drawings outside the room, reaching over {:.2f} screens\n", drawingsOutside,
+                   choice.inRoom.size(), outside / (kStage.width * kStage.height));
+        const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
+        for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
+        for (const DrawItem* added : changed.added)
+            fmt::print("  + {}: {}\n", describe(*added), howChanged(*added, changed.gone, canvas.width()));
+    }
+    const double count = refreshes;
+    fmt::print(
+        "mean {:.1f} % of the screen and {:.1f} ms of processor a picture ({:.1f} written, {:.1f} handed, "
+        "{:.1f} drawn, {:.1f} shown), {} pictures in {:.1f} s\ncores {:.2f}\n",
+        allShare / count * 100, allProcessor / count, allSpent[0] / count, allSpent[1] / count,
+        allSpent[2] / count, allSpent[3] / count, refreshes, seconds, busy / 1000 / seconds);
+}
+
+}  // namespace nolie
