@@ -38,7 +38,9 @@ std::shared_ptr<Node> Stage::make(const Symbol& symbol, std::shared_ptr<const Sc
     auto node = instantiate(symbol, script, nullptr);
     node->setName(std::string(symbol.shortName()));
     try {
-        readTextures(std::exchange(releaseBeforeBuilding_, false));
+        const bool releaseFirst = releaseBeforeBuilding_ && library_.textureBytes() > heldWhileBuilding_;
+        if (releaseFirst) releaseBeforeBuilding_ = false;
+        readTextures(releaseFirst);
     } catch (const AssetError&) {
         due_.resize(queued);  // what cannot be shown runs nothing
         throw;
@@ -181,6 +183,7 @@ void Stage::sweep() {
     sweepEnded();
     const std::size_t held = library_.textureBytes();
     const bool overBudget = held > kTextureBudget && held > heldAfterRelease_ + kTextureSlack;
+    releaseBeforeBuilding_ = false;
     readTextures(std::exchange(releaseTextures_, false) || overBudget);
 }
 

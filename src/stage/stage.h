@@ -71,9 +71,12 @@ public:
     /// At the end of the frame, when the retired are gone, frees the textures of what nothing on the
     /// stage shows, and reads those of what it does.
     void releaseTexturesAfterFrame() { releaseTextures_ = true; }
-    /// A screen or scene has gone and the next is about to be built: the next `make` frees first what
-    /// nothing on the stage shows, so that the two are never held at once. What both show stays.
+    /// A screen or scene has gone and the next is about to be built: what nothing on the stage shows goes at
+    /// the end of the frame, when the next has been built and may show some of it again. Once more than
+    /// `setHeldWhileBuilding` is held, the next `make` frees it first instead, so that two large scenes are
+    /// never held at once. What both show stays.
     void releaseTexturesBeforeBuilding() { releaseBeforeBuilding_ = releaseTextures_ = true; }
+    void setHeldWhileBuilding(std::size_t bytes) { heldWhileBuilding_ = bytes; }
 
     /// What the stage holds: the nodes on it, and what scopes have set going and not yet ended.
     struct Holdings {
@@ -156,6 +159,7 @@ private:
     float frameFraction_ = 0;
     bool releaseTextures_ = false;
     bool releaseBeforeBuilding_ = false;
+    std::size_t heldWhileBuilding_ = std::size_t{40} << 20;
     mutable std::size_t heldAfterRelease_ = 0;
     mutable std::vector<bool> wanted_;  ///< by page: what the drawings made since the last reading lie on
     std::uint64_t paintings_ = 0;       ///< how many painting nodes have been made, which tells them apart

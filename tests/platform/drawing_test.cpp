@@ -316,7 +316,7 @@ TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
         {"a large picture fades", [&] { fading.setAlpha(0.4F); }, 0.35},
         {"both crowds stir",
          [&] {
-             for (Node* one : crowd) one->setRotation(one->rotation() + 7);
+             for (Node* one : crowd) one->setRotation(one->rotation() + 25);
          },
          0.15},
         {"everything moves", [&] { t.stage.root().setX(3); }, 1},
@@ -331,6 +331,37 @@ TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
     EXPECT_LE(differenceFromWhole(1000, 500), 2);
     EXPECT_THAT(window.canvas().changed(), testing::ElementsAre(GlCanvas::PixelBox{0, 0, 1000, 500}))
         << "at another size, the picture is drawn whole";
+}
+
+// A drawing that creeps by less than a pixel is shown where it was until the step would show, even in a part
+// of the screen drawn again for another reason, so that no part of the screen shows it somewhere else.
+TEST_F(Drawn, ADrawingThatCreepsIsDrawnAgainOnlyOnceTheStepShows) {
+    Node& creeper = add("box", {100, 100});
+    // Its square reach takes in the box's corner, which its round picture leaves alone.
+    Node& neighbour = add("disc", {60, 60});
+    GlCanvas& canvas = window.canvas();
+    const auto drawn = [&] {
+        canvas.beginOffscreen(1100, 600);
+        t.stage.paint(canvas);
+        return canvas.flush();
+    };
+    // The pixel on the box's left edge at its top corner, half covered, which shows any step across.
+    const auto corner = [&] { return canvas.snapshot().pixels[4 * (138 * 1100 + 137) + 1]; };
+    constexpr float kPixel = 800.0F / 1100;  // in points
+
+    ASSERT_TRUE(drawn());
+    const int shownAt = corner();
+    creeper.setX(100 - 0.45F * kPixel);
+    EXPECT_FALSE(drawn()) << "half a pixel is not worth drawing";
+    neighbour.setX(62);
+    EXPECT_TRUE(drawn());
+    EXPECT_LT(changedShare(), 0.05);
+    EXPECT_EQ(corner(), shownAt) << "the part drawn again still has the box where the rest of it is shown";
+
+    creeper.setX(100 - 1.2F * kPixel);
+    EXPECT_TRUE(drawn());
+    EXPECT_NE(corner(), shownAt);
+    EXPECT_LE(differenceFromWhole(), 2) << "once drawn again, it is where it is";
 }
 
 TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {

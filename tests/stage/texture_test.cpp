@@ -80,7 +80,8 @@ TEST_F(Pages, WhatIsShownIsReadAsItIsMadeOrAtTheEndOfTheFrameThatShowsItAndGoesW
     EXPECT_EQ(canvas.notes.size(), 2U * 5) << "the sun and the moon";
 }
 
-TEST_F(Pages, ASceneIsReadOnlyOnceTheOneBeforeHasGoneAndWhatBothShowIsNotReadAgain) {
+TEST_F(Pages, ALargeSceneIsReadOnlyOnceTheOneBeforeHasGoneAndWhatBothShowIsNotReadAgain) {
+    stage.setHeldWhileBuilding(0);
     Clip& first = show("first");
     stage.runFrames(1);
     ASSERT_EQ(loaded(), "ab-");
@@ -97,6 +98,25 @@ TEST_F(Pages, ASceneIsReadOnlyOnceTheOneBeforeHasGoneAndWhatBothShowIsNotReadAga
 
     stage.runFrames(1);
     EXPECT_EQ(loaded(), "-bc");
+}
+
+TEST_F(Pages, ASmallSceneStaysUntilTheNextHasBeenBuiltWhichMayShowItAgain) {
+    Clip& first = show("first");
+    stage.runFrames(1);
+    first.remove();
+    stage.releaseTexturesBeforeBuilding();
+    show("second");
+    EXPECT_EQ(loaded(), "abc") << "nothing goes while the next is built";
+    const auto box = stage.make("t/box");
+    stage.root().add(box);
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "abc") << "the box came back in the same frame";
+    EXPECT_EQ(canvas.uploads, 3) << "and was not read again";
+
+    box->remove();
+    stage.releaseTexturesBeforeBuilding();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc") << "what nothing shows goes at the end of the frame";
 }
 
 }  // namespace

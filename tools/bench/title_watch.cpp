@@ -45,7 +45,8 @@ std::string describe(const DrawItem& drawing) {
 
 /// How a new drawing differs from the one that it most likely replaces: the same texture drawn with as many
 /// vertices, in the nearest place.
-std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>& gone, int width) {
+std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>& gone, int width,
+                       int height) {
     const DrawItem* was = nullptr;
     float nearest = 1e9F;
     for (const DrawItem* candidate : gone) {
@@ -64,7 +65,7 @@ std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>
     for (std::size_t index = 0; index < added.vertices.size(); ++index) {
         const Vertex &a = added.vertices[index], &b = was->vertices[index];
         moved = std::max({moved, std::abs(a.x - b.x) * static_cast<float>(width) / 2,
-                          std::abs(a.y - b.y) * static_cast<float>(width) / 2});
+                          std::abs(a.y - b.y) * static_cast<float>(height) / 2});
         source = std::max({source, std::abs(a.u - b.u), std::abs(a.v - b.v)});
         shade = std::max(
             {shade, std::abs(a.keep - b.keep), std::abs(a.alpha - b.alpha), std::abs(a.addR - b.addR)});
@@ -166,7 +167,8 @@ void watchTitle(double seconds) {
         const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
         for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
         for (const DrawItem* added : changed.added)
-            fmt::print("  + {}: {}\n", describe(*added), howChanged(*added, changed.gone, canvas.width()));
+            fmt::print("  + {}: {}\n", describe(*added),
+                       howChanged(*added, changed.gone, canvas.width(), canvas.height()));
     }
     const double count = refreshes;
     fmt::print(

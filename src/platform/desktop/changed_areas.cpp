@@ -1,8 +1,11 @@
 #include "platform/desktop/changed_areas.h"
 
+#include "platform/desktop/common_sequence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace nolie {
@@ -18,30 +21,6 @@ constexpr std::size_t kMostToJoin = 160;
 constexpr float kCell = 20;
 
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
-
-/// Which drawings of `a` and of `b` belong to a longest sequence that both have in the same order.
-void markCommon(std::span<const DrawItem> a, std::span<const DrawItem> b, std::vector<bool>& inA,
-                std::vector<bool>& inB) {
-    const std::size_t wide = b.size() + 1;
-    // longest[i * wide + j]: the longest common sequence of a[i...] and b[j...].
-    std::vector<std::uint16_t> longest((a.size() + 1) * wide, 0);
-    for (std::size_t i = a.size(); i-- > 0;) {
-        for (std::size_t j = b.size(); j-- > 0;) {
-            longest[i * wide + j] = a[i] == b[j]
-                                        ? static_cast<std::uint16_t>(longest[(i + 1) * wide + j + 1] + 1)
-                                        : std::max(longest[(i + 1) * wide + j], longest[i * wide + j + 1]);
-        }
-    }
-    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
-        if (a[i] == b[j]) {
-            inA[i++] = inB[j++] = true;
-        } else if (longest[(i + 1) * wide + j] >= longest[i * wide + j + 1]) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
-}
 
 /// The cells that the areas touch, as rectangles: each run of touched cells in a row, joined with the same
 /// run in the rows below. They cover the areas and not much more, as many small ones lie close together.
@@ -97,18 +76,12 @@ std::vector<Rect> cellsTouched(const std::vector<Rect>& areas) {
 }  // namespace
 
 ChangedDrawings changedDrawings(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now) {
-    // Most of a picture is as it was: what is the same at both ends needs no closer look.
-    std::size_t first = 0;
-    while (first < before.size() && first < now.size() && before[first] == now[first]) ++first;
-    std::size_t last = 0;
-    while (last < before.size() - first && last < now.size() - first &&
-           before[before.size() - 1 - last] == now[now.size() - 1 - last])
-        ++last;
-    const std::span<const DrawItem> a(before.begin() + first, before.end() - last),
-        b(now.begin() + first, now.end() - last);
+    const auto [first, a, b] = differingMiddles(before, now);
 
     std::vector<bool> commonInA(a.size(), false), commonInB(b.size(), false);
-    if (a.size() * b.size() <= kLargestComparison) markCommon(a, b, commonInA, commonInB);
+    if (a.size() * b.size() <= kLargestComparison) {
+        for (const auto& [i, j] : commonSequence(a, b, std::equal_to<>{})) commonInA[i] = commonInB[j] = true;
+    }
     ChangedDrawings changed;
     const auto addUnmatched = [](std::span<const DrawItem> drawings, const std::vector<bool>& common,
                                  std::vector<const DrawItem*>& to) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/display_list.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace nolie {
@@ -54,6 +56,11 @@ void DrawItem::seal() {
     if (layer) seed = mixed(seed, layer->effect.shade.alpha);
     hash = vertices.empty() ? seed : mixed(seed, vertices.data(), vertices.size() * sizeof(Vertex));
     reached = reachOf(*this);
+    formHash = seed;
+    for (const Vertex& vertex : vertices) {
+        const std::array cut{vertex.u, vertex.v};
+        formHash = mixed(formHash, cut);
+    }
 }
 
 bool operator==(const DrawItem& a, const DrawItem& b) {
@@ -62,6 +69,15 @@ bool operator==(const DrawItem& a, const DrawItem& b) {
         (a.layer == nullptr) != (b.layer == nullptr))
         return false;
     return !a.layer || (a.layer->sameContent(*b.layer) && a.layer->effect == b.layer->effect);
+}
+
+bool DrawItem::sameForm(const DrawItem& other) const {
+    if (formHash != other.formHash || layer || other.layer || batch != other.batch ||
+        texture != other.texture || version != other.version || under != other.under || clip != other.clip ||
+        vertices.size() != other.vertices.size())
+        return false;
+    return std::ranges::equal(vertices, other.vertices,
+                              [](const Vertex& a, const Vertex& b) { return a.u == b.u && a.v == b.v; });
 }
 
 bool LayerItem::sameContent(const LayerItem& other) const {

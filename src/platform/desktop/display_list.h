@@ -41,6 +41,9 @@ struct DrawItem {
     std::vector<Vertex> vertices;
     std::shared_ptr<const LayerItem> layer;  ///< or else triangles
     std::size_t hash = 0;
+    /// Of all but where its corners lie, how they are shaded and how far apart its samples are, to tell a
+    /// drawing that moved a little.
+    std::size_t formHash = 0;
     Rect reached;
 
     /// Stage points that it may change, within its clip.
@@ -48,6 +51,9 @@ struct DrawItem {
     /// Works out its hash and its reach once it is complete.
     void seal();
     friend bool operator==(const DrawItem& a, const DrawItem& b);
+    /// The same picture or line, cut from the same place of the same texture, wherever it lies, however it
+    /// is shaded and however much it is shrunk. Never a layer.
+    bool sameForm(const DrawItem& other) const;
 };
 
 /// What is gathered into one picture and laid on the one below as a whole.

@@ -3,6 +3,7 @@
 #include "platform/desktop/changed_areas.h"
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/gl_canvas_parts.h"
+#include "platform/desktop/settled_drawings.h"
 
 namespace nolie {
 namespace {
@@ -18,6 +19,10 @@ constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
 constexpr std::size_t kMostChangedParts = 16;
 /// Where so much of the screen changes, it is drawn whole.
 constexpr double kMostlyChanged = 0.6;
+/// A drawing that has moved less than this many pixels since it was shown, or changed its shade by less
+/// than one step of the screen's 256, is not drawn again.
+constexpr float kUnseenPixels = 1.0F;
+constexpr float kUnseenShade = 1.0F / 255;
 
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
@@ -97,6 +102,12 @@ bool GlCanvas::render() {
     windowHeldBefore_ = windowHolds_;
     stillRoomBefore_ = stillRoom_;
     const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
+    std::vector<bool> drifting;
+    if (sameTarget) {
+        drifting = settle(picture_, last_,
+                          {2 * kUnseenPixels / static_cast<float>(width_),
+                           2 * kUnseenPixels / static_cast<float>(height_), kUnseenShade});
+    }
     if (sameTarget && sameItems(picture_, last_)) return false;
     ++renders_;
     aimed_ = false;  // another canvas may have drawn since
@@ -110,7 +121,7 @@ bool GlCanvas::render() {
     prepareLayers(picture_);
     const Target whole = mainTarget();
     StillRoom::Choice choice;
-    if (keeping_) choice = stillRoom_.choose(picture_);
+    if (keeping_) choice = stillRoom_.choose(picture_, drifting);
     madeAnew_.room = choice.redraw;
     if (choice.redraw) {
         if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);

@@ -24,9 +24,9 @@ float areaOutside(const std::vector<DrawItem>& picture, const std::vector<bool>&
 
 }  // namespace
 
-StillRoom::Choice StillRoom::choose(std::vector<DrawItem> picture) {
+StillRoom::Choice StillRoom::choose(std::vector<DrawItem> picture, const std::vector<bool>& drifting) {
     Choice choice;
-    const std::vector<bool> best = fit(picture, nullptr);
+    const std::vector<bool> best = fit(picture, nullptr, drifting);
     const std::vector<bool> kept = room_.empty() ? std::vector<bool>{} : fit(picture, &room_);
     const bool keptFits = !kept.empty();
     if (keptFits && areaOutside(picture, kept) - areaOutside(picture, best) > kWorthRedrawing) {
@@ -54,15 +54,15 @@ StillRoom::Choice StillRoom::choose(std::vector<DrawItem> picture) {
     return choice;
 }
 
-std::vector<bool> StillRoom::fit(const std::vector<DrawItem>& picture,
-                                 const std::vector<DrawItem>* room) const {
+std::vector<bool> StillRoom::fit(const std::vector<DrawItem>& picture, const std::vector<DrawItem>* room,
+                                 const std::vector<bool>& drifting) const {
     std::vector<bool> inRoom(picture.size(), false);
     std::vector<Rect> outside;
     std::size_t matched = 0;
     for (std::size_t index = 0; index < picture.size(); ++index) {
         const DrawItem& drawing = picture[index];
-        const bool candidate =
-            room ? matched < room->size() && drawing == (*room)[matched] : wasInLast(drawing);
+        const bool candidate = room ? matched < room->size() && drawing == (*room)[matched]
+                                    : !(index < drifting.size() && drifting[index]) && wasInLast(drawing);
         const Rect reach = drawing.reach();
         const bool covered =
             std::ranges::any_of(outside, [&](const Rect& below) { return below.overlaps(reach); });

@@ -17,13 +17,16 @@ public:
         bool used() const { return std::ranges::find(inRoom, true) != inRoom.end(); }
     };
 
-    Choice choose(std::vector<DrawItem> picture);
+    /// `drifting` marks the drawings that are shown where they were but are on the move, which a new room
+    /// leaves out, as it would soon be drawn again.
+    Choice choose(std::vector<DrawItem> picture, const std::vector<bool>& drifting = {});
     /// The room's picture has been lost, or was never drawn.
     void forget() { room_.clear(); }
 
 private:
     /// The drawings that can be in the room of this picture, or none if `room` cannot be.
-    std::vector<bool> fit(const std::vector<DrawItem>& picture, const std::vector<DrawItem>* room) const;
+    std::vector<bool> fit(const std::vector<DrawItem>& picture, const std::vector<DrawItem>* room,
+                          const std::vector<bool>& drifting = {}) const;
     bool wasInLast(const DrawItem& drawing) const;
 
     std::vector<DrawItem> last_;
