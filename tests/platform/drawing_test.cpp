@@ -221,6 +221,38 @@ TEST_F(Drawn, APaintingGrowsUnderItsMaskAndCanBeCleared) {
     expectPixels({{{270, 150}, kWhite}, {{300, 150}, kWhite}, {{280, 150}, kBlue}});
 }
 
+// A faded or tinted group whose drawings lie apart is drawn one by one, faded as the group is; one whose
+// drawings overlap is faded as one, so that it does not show through itself.
+TEST_F(Drawn, AFadedGroupLooksTheSameWhetherOrNotItsDrawingsOverlap) {
+    const auto group = [&](Point at, float apart) {
+        const auto node = t.stage.make<Node>();
+        node->setPosition(at);
+        for (const float x : {0.0F, apart}) {
+            const auto box = t.stage.make("t/box");
+            box->setX(x);
+            node->add(box);
+        }
+        t.stage.root().add(node);
+        return node;
+    };
+    group({50, 50}, 150)->setAlpha(0.5F);
+    group({400, 50}, 50)->setAlpha(0.5F);
+    const auto tinted = group({50, 250}, 150);
+    tinted->setAlpha(0.8F);
+    tinted->setTint(Colour::hex(kBlue), 0.5F);
+    const std::uint32_t halfRed = 0xFF8080, tintedRed = 0x993399;
+    expectPixels({{{100, 100}, halfRed},
+                  {{250, 100}, halfRed},
+                  {{425, 100}, halfRed},
+                  {{475, 100}, halfRed},
+                  {{525, 100}, halfRed},
+                  {{100, 300}, tintedRed},
+                  {{250, 300}, tintedRed}});
+    EXPECT_EQ(window.canvas().madeAnew().layers, 1)
+        << "only the overlapping group needs a picture of its own";
+    EXPECT_LE(differenceFromWhole(), 2);
+}
+
 // What is kept between pictures (layers, halos, the still room) must never show: each picture is
 // compared with the same drawn whole by a canvas that keeps nothing.
 TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/gl_canvas.h"
 
+#include "platform/desktop/flat_layers.h"
 #include "platform/desktop/gl_canvas_parts.h"
 
 namespace nolie {
@@ -275,6 +276,10 @@ void GlCanvas::endLayer(bool isMask, const LayerEffect& effect) {
     openLayers_.pop_back();
     clips_.pop_back();
     writing_ = open.outer;
+    if (!isMask && layFlat(*open.layer, effect, clips_.back(), *writing_)) {
+        lastPicture_.list = nullptr;
+        return;
+    }
     open.layer->isMask = isMask;
     open.layer->effect = effect;
     open.layer->contentHash = contentHashOf(*open.layer);
