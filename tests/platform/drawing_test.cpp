@@ -256,7 +256,8 @@ TEST_F(Drawn, AFadedGroupLooksTheSameWhetherOrNotItsDrawingsOverlap) {
 // What is kept between pictures (layers, halos, the still room) must never show: each picture is
 // compared with the same drawn whole by a canvas that keeps nothing.
 TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
-    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    std::vector<Node*> row;
+    for (int column = 0; column < 6; ++column) row.push_back(&add("box", {column * 130.0F, 20}));
     Node& glowing = add("box", {100, 200});
     Node& faded = add("twice", {300, 200});
     faded.setAlpha(0.5F);
@@ -271,7 +272,9 @@ TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
     Node& mover = add("disc", {0, 120});
     add("ring", {400, 300}).setAlpha(0.7F);
 
-    for (int picture = 0; picture < 12; ++picture) {
+    // Long enough for the room to take what stands still, let go of a box when it moves, and take it again
+    // once it has stood still.
+    for (int picture = 0; picture < 32; ++picture) {
         // Every third picture changes nothing, and is not drawn again.
         if (picture % 3 != 2) {
             glowing.setGlow(Glow{Colour::hex(kBlue), 12, 0.5F + static_cast<float>(picture) * 0.3F});
@@ -279,6 +282,7 @@ TEST_F(Drawn, PicturesDrawnFromWhatWasKeptLookAsThoseDrawnWhole) {
             painting->extend({50.0F + static_cast<float>(picture) * 40, 400 + 30.0F * (picture % 2)});
         }
         if (picture == 7) mask.setX(670);
+        if (picture == 14) row[2]->setY(60);
         const int difference = differenceFromWhole();
         EXPECT_LE(difference, 2) << "picture " << picture;
         if (difference > 2) break;

@@ -15,6 +15,8 @@ inline constexpr int kWidth = 1920;
 inline constexpr int kHeight = 1080;
 
 std::filesystem::path assets();
+/// "Step4" or "Climax" when only that is to be played, to look into it; otherwise empty.
+std::string& onlyScreen();
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -37,6 +39,11 @@ struct BenchGame {
 /// From the launch through every step, and then the finale.
 template <class EachFrame>
 void playEverything(Playthrough& play, EachFrame playFrame) {
+    if (!onlyScreen().empty()) {
+        play.begin(onlyScreen());
+        while (!play.finished()) playFrame();
+        return;
+    }
     play.beginAll();
     while (!play.finished()) playFrame();
     play.begin("Climax");

@@ -99,6 +99,11 @@ void measureGrowth() {
 
 std::filesystem::path assets() { return programFolder() / "assets"; }
 
+std::string& onlyScreen() {
+    static std::string only;
+    return only;
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -123,8 +128,13 @@ int main(int count, char** arguments) {
         }
         nolie::logLine(
             fmt::format("  (a software renderer draws with {} threads)", std::getenv("LP_NUM_THREADS")));
-        // Named measures alone ("drawing growth"), or all of them.
-        const std::vector<std::string_view> chosen(arguments + 1, arguments + count);
+        // Named measures alone ("drawing growth"), or all of them; `--only Step4` plays one screen alone.
+        std::vector<std::string_view> chosen(arguments + 1, arguments + count);
+        if (const auto only = std::ranges::find(chosen, "--only");
+            only != chosen.end() && only + 1 != chosen.end()) {
+            nolie::onlyScreen() = std::string(*(only + 1));
+            chosen.erase(only, only + 2);
+        }
         const std::pair<std::string_view, void (*)()> measures[] = {{"logic", nolie::measureLogic},
                                                                     {"start", nolie::measureStart},
                                                                     {"drawing", nolie::measureDrawing},

@@ -125,8 +125,11 @@ private:
     /// Returns false if nothing was drawn, as the picture would look as the last one did.
     bool render();
     Target mainTarget() const;
-    /// Where this picture differs from the one that the target holds.
-    std::vector<PixelBox> changedBoxes() const;
+    /// Where a picture made of `now` differs from one made of `before`: the whole of it where most does.
+    std::vector<PixelBox> changedBoxes(const std::vector<DrawItem>& before,
+                                       const std::vector<DrawItem>& now) const;
+    /// Draws the drawings of the picture that go into the room into the room's picture.
+    void drawRoom(const StillRoom::Choice& choice);
     void aim(const Target& target, const Rect& clip);
     void draw(const std::vector<DrawItem>& drawings, const Target& target,
               const std::vector<bool>& skipped = {});

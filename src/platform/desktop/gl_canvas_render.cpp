@@ -113,7 +113,8 @@ bool GlCanvas::render() {
     aimed_ = false;  // another canvas may have drawn since
     lastWasOffscreen_ = offscreen_;
     const PixelBox everywhere{0, 0, width_, height_};
-    changed_ = sameTarget && (offscreen_ || windowHolds_) ? changedBoxes() : std::vector{everywhere};
+    changed_ =
+        sameTarget && (offscreen_ || windowHolds_) ? changedBoxes(last_, picture_) : std::vector{everywhere};
 
     prepared_.clear();
     reusedLayers_ = 0;
@@ -123,16 +124,7 @@ bool GlCanvas::render() {
     StillRoom::Choice choice;
     if (keeping_) choice = stillRoom_.choose(picture_, drifting);
     madeAnew_.room = choice.redraw;
-    if (choice.redraw) {
-        if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
-        const Target room{room_.get(), everywhere};
-        aim(room, kStage);
-        gl_.ClearColor(0, 0, 0, 1);
-        gl_.Clear(GL_COLOR_BUFFER_BIT);
-        std::vector<bool> outside = choice.inRoom;
-        outside.flip();
-        draw(picture_, room, outside);
-    }
+    if (choice.redraw) drawRoom(choice);
     // Each part that changed is drawn anew from the bottom up: the room or black, and then what is not in the
     // room and reaches into it.
     std::vector<bool> skipped = choice.inRoom;
@@ -164,11 +156,40 @@ bool GlCanvas::render() {
     return true;
 }
 
-std::vector<GlCanvas::PixelBox> GlCanvas::changedBoxes() const {
+// Where the room's picture holds a room that is known, only the parts in which the new one differs from it
+// are drawn again, as when a toy is taken from a shelf.
+void GlCanvas::drawRoom(const StillRoom::Choice& choice) {
+    const PixelBox everywhere{0, 0, width_, height_};
+    std::vector<DrawItem> inRoom;
+    for (std::size_t index = 0; index < picture_.size(); ++index) {
+        if (choice.inRoom[index]) inRoom.push_back(picture_[index]);
+    }
+    const bool known = room_ && !choice.replaced.empty();
+    if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
+    const Target room{room_.get(), everywhere};
+    for (const PixelBox& part : known ? changedBoxes(choice.replaced, inRoom) : std::vector{everywhere}) {
+        within_ = part;
+        aimed_ = false;
+        aim(room, kStage);
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT);
+        const Rect area = pointsOf(part);
+        std::vector<bool> outside(picture_.size(), true);
+        for (std::size_t index = 0; index < picture_.size(); ++index)
+            outside[index] = !choice.inRoom[index] || !picture_[index].reach().overlaps(area);
+        draw(picture_, room, outside);
+    }
+    sendVertices();
+    within_.reset();
+    aimed_ = false;
+}
+
+std::vector<GlCanvas::PixelBox> GlCanvas::changedBoxes(const std::vector<DrawItem>& before,
+                                                       const std::vector<DrawItem>& now) const {
     const PixelBox everywhere{0, 0, width_, height_};
     std::vector<PixelBox> boxes;
     double changedPixels = 0;
-    for (const Rect& area : joinedAreas(changedAreas(last_, picture_), kMostChangedParts)) {
+    for (const Rect& area : joinedAreas(changedAreas(before, now), kMostChangedParts)) {
         const PixelBox box = pixelsAround(area);
         if (box.width <= 0 || box.height <= 0) continue;
         boxes.push_back(box);
@@ -244,7 +265,7 @@ void GlCanvas::aim(const Target& target, const Rect& clip) {
     aimedClip_ = clip;
     const PixelBox& box = target.box;
     PixelBox shown = pixelsOf(clip);
-    if (within_ && target == mainTarget()) {
+    if (within_ && (target == mainTarget() || (room_ && target.surface == room_.get()))) {
         const int left = std::max(shown.x, within_->x), top = std::max(shown.y, within_->y);
         shown = {left, top, std::min(shown.x + shown.width, within_->x + within_->width) - left,
                  std::min(shown.y + shown.height, within_->y + within_->height) - top};
