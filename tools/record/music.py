@@ -10,6 +10,7 @@ from pathlib import Path
 from scipy.io import wavfile
 
 from band import arranger, proofreader, score, studio
+from slots import recordings
 
 SCORES = Path(__file__).resolve().parents[2] / "assets" / "audio" / "music"
 
@@ -17,6 +18,14 @@ SCORES = Path(__file__).resolve().parents[2] / "assets" / "audio" / "music"
 def names():
     """Every tune: the tracks, the finale's music and the tunes among the effects."""
     return sorted(path.stem for path in SCORES.glob("*.abc"))
+
+
+def loudness(name):
+    """A track sits 14 dB under the words, and a tune among the effects with the effects. The finale and
+    the forest before it have no words to make room for; the nursery, where little is said, is carried
+    by its music more."""
+    track = recordings()[name].is_track
+    return {"ClimaxMusic": -24, "step10b": -24, "step5a": -25}.get(name, -30 if track else -25)
 
 
 def make(name, wav_path):
