@@ -21,11 +21,11 @@ def names():
 
 
 def loudness(name):
-    """A track sits 14 dB under the words, and a tune among the effects with the effects. The finale and
-    the forest before it have no words to make room for; the nursery, where little is said, is carried
-    by its music more."""
+    """A track sits at least 14 dB under the words, and a tune among the effects with the effects. The
+    finale and the forest before it have no words to make room for; the nursery, where little is said, is
+    carried by its music more."""
     track = recordings()[name].is_track
-    return {"ClimaxMusic": -24, "step10b": -24, "step5a": -25}.get(name, -30 if track else -25)
+    return {"ClimaxMusic": -23, "step10b": -24, "step5a": -25}.get(name, -30 if track else -25)
 
 
 def make(name, wav_path):
