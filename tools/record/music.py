@@ -14,6 +14,12 @@ from slots import recordings
 
 SCORES = Path(__file__).resolve().parents[2] / "assets" / "audio" / "music"
 
+# A track sits at least 14 dB under the words, and a tune among the effects sits with the effects.
+# The finale and the forest before it have no words to make room for; the nursery, where little is
+# said, is carried by its music more; the prince's visit talks throughout, so its music keeps back.
+TRACK_LUFS, TUNE_LUFS = -30, -25
+OWN_LUFS = {"ClimaxMusic": -23, "step10b": -24, "step5a": -25, "step9a": -32, "step9b": -32}
+
 
 def names():
     """Every tune: the tracks, the finale's music and the tunes among the effects."""
@@ -21,11 +27,7 @@ def names():
 
 
 def loudness(name):
-    """A track sits at least 14 dB under the words, and a tune among the effects with the effects. The
-    finale and the forest before it have no words to make room for; the nursery, where little is said, is
-    carried by its music more."""
-    track = recordings()[name].is_track
-    return {"ClimaxMusic": -23, "step10b": -24, "step5a": -25}.get(name, -30 if track else -25)
+    return OWN_LUFS.get(name, TRACK_LUFS if recordings()[name].is_track else TUNE_LUFS)
 
 
 def make(name, wav_path):
