@@ -16,7 +16,7 @@ from takes import in_hall
 # The words stand about 10 dB over what plays between them, and every step comes to about -18 LUFS.
 # A step that talks little is carried by its music and its effects, so its words are louder; one
 # that talks throughout is carried by its words. Step 0 is the title and the cries of every step.
-SPEECH_LUFS = {0: -12.5, 1: -15.5, 2: -13, 3: -12.5, 4: -14, 5: -11, 6: -14, 7: -14, 8: -14.5, 9: -16, 10: -13}
+SPEECH_LUFS = {0: -12, 1: -15.5, 2: -13, 3: -12.5, 4: -14, 5: -11, 6: -14, 7: -14, 8: -14.5, 9: -16, 10: -13}
 WORDLESS_LUFS = -24
 
 # What repeats, nags or is mere breath stays in the background, and so do the cries heard between the
