@@ -15,10 +15,16 @@ from slots import recordings
 SCORES = Path(__file__).resolve().parents[2] / "assets" / "audio" / "music"
 
 # A track sits at least 14 dB under the words, and a tune among the effects sits with the effects.
-# The finale and the forest before it have no words to make room for; the nursery, where little is
-# said, is carried by its music more; the prince's visit talks throughout, so its music keeps back.
+# The title, the map, the finale and the forest before it have hardly a word to make room for; the
+# nursery, where little is said, is carried by its music more; the prince's visit talks throughout, so
+# its music keeps back.
 TRACK_LUFS, TUNE_LUFS = -30, -25
-OWN_LUFS = {"ClimaxMusic": -23, "step10b": -24, "step5a": -25, "step9a": -32, "step9b": -32}
+OWN_LUFS = {
+    **dict.fromkeys(["welcome", "selection", "step10b"], -24),
+    "ClimaxMusic": -23,
+    "step5a": -25,
+    **dict.fromkeys(["step9a", "step9b"], -32),
+}
 
 
 def names():
