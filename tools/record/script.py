@@ -1,5 +1,6 @@
 """Reads assets/audio/script.txt and voices.txt."""
 
+import re
 from dataclasses import dataclass
 
 from slots import AUDIO, FRAMES_PER_SECOND
@@ -30,3 +31,14 @@ def spoken():
 
 def wordless():
     return read("voices.txt")
+
+
+def steps():
+    """The story step in which each spoken line is heard; 0 for the title and the cries of every step."""
+    found, step = {}, 0
+    for row in (AUDIO / "script.txt").read_text().splitlines():
+        if heading := re.match(r"# Step (\d+):", row):
+            step = int(heading.group(1))
+        elif row.strip() and not row.startswith("#"):
+            found[row.split("|")[0].strip()] = step
+    return found

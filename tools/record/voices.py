@@ -13,15 +13,22 @@ from crowds import CROWDS
 from speech_engine import RATE
 from takes import in_hall
 
-SPEECH_LUFS, WORDLESS_LUFS = -16, -19
+# The words stand about 10 dB over what plays between them, and every step comes to about -18 LUFS.
+# A step that talks little is carried by its music and its effects, so its words are louder; one
+# that talks throughout is carried by its words. Step 0 is the title and the cries of every step.
+SPEECH_LUFS = {0: -12, 1: -15.5, 2: -13, 3: -12.5, 4: -14, 5: -11, 6: -14, 7: -14, 8: -14.5, 9: -16, 10: -13}
+WORDLESS_LUFS = -24
 
-# What repeats, nags or is mere breath stays in the background.
+# What repeats, nags or is mere breath stays in the background, and so do the cries heard between the
+# many words of the prince's visit.
 QUIETER_LUFS = {
-    -21: "laugh watch tensed lvwatch didudutense vudaztense j_tense noliewait noliewait2 babysobbing",
-    -22: "sob shivering babycry morepain blow shhh",
-    -25: "babydrink",
-    -30: "sleep crowdambience",
+    -26: "laugh watch tensed lvwatch didudutense vudaztense j_tense noliewait noliewait2 babysobbing",
+    -27: "sob shivering babycry morepain blow shhh hm_shock wq_angry wq_angry_shout",
+    -30: "babydrink",
+    -35: "sleep crowdambience",
 }
+# Nobody speaks in the finale's forest, so its voices need not make room.
+LOUDER_LUFS = {-19: "climaxbreathe climaxscare climaxshiver climaxhaha climaxscream"}
 
 
 def names():
@@ -29,8 +36,10 @@ def names():
 
 
 def loudness(name):
-    usual = SPEECH_LUFS if name in script.spoken() else WORDLESS_LUFS
-    return next((lufs for lufs, quiet in QUIETER_LUFS.items() if name in quiet.split()), usual)
+    if name in script.spoken():
+        return SPEECH_LUFS[script.steps()[name]]
+    levels = {**QUIETER_LUFS, **LOUDER_LUFS}
+    return next((lufs for lufs, chosen in levels.items() if name in chosen.split()), WORDLESS_LUFS)
 
 
 def wordless_take(line):

@@ -19,7 +19,7 @@ class Layer:
 @dataclass
 class Recipe:
     seconds: float
-    lufs: float = -20
+    lufs: float = -25
     room: float = 0.08
     layers: list = field(default_factory=list)
 
