@@ -1,5 +1,5 @@
-// The queen's nightgown is a front and a pair of sleeves: a clip that puts her in the one without the
-// others shows her day dress's puffed sleeves round a white bib.
+// The queen's nightgown is a front, a pair of sleeves and a collar: a clip that puts her in the front
+// without the others shows her day dress's puffed sleeves round a white bib, or its collar over the gown.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@ TEST(Nightgown, WhereverTheQueenWearsHerNightgownHerArmsAreInItsSleeves) {
             ++inBed;
             EXPECT_EQ(worn["upperSleeve"], "cast/queenNightSleeve") << clip.name << " frame " << layer.first;
             EXPECT_EQ(worn["lowerSleeve"], "cast/queenNightCuff") << clip.name << " frame " << layer.first;
+            EXPECT_EQ(worn["gownCollar"], "cast/queenNightCollar") << clip.name << " frame " << layer.first;
         }
     }
     // Every pose of her in bed in steps 3 and 4, and step 3's start card.
