@@ -17,6 +17,8 @@ inline constexpr int kHeight = 1080;
 std::filesystem::path assets();
 /// "Step4" or "Climax" when only that is to be played, to look into it; otherwise empty.
 std::string& onlyScreen();
+/// The start of the places ("Step10_B, frame 22") whose pictures are to be explained as they are drawn.
+std::string& explainedPlace();
 
 template <class Work>
 double millisecondsOf(Work work) {

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "bench/bench_game.h"
+#include "bench/picture_report.h"
 #include "platform/audio/loopback_mixer.h"
 #include "platform/desktop/window.h"
 #include "platform/log.h"
@@ -196,11 +197,22 @@ private:
                 switched = true;
             }
             noteAssetsHeld(place);
+            if (!explainedPlace().empty()) explain(place, drawn);
             noteBusy(drawn / bare, place);
         }
         CoresUsed& cores = cores_[screenOf(play.place())];
         cores.processor += processor;
         cores.played += std::chrono::duration<double>(Stage::kFrameTime).count();
+    }
+
+    void explain(const std::string& place, double milliseconds) {
+        const bool drawn = canvas_.flush();
+        if (!place.starts_with(explainedPlace())) {
+            if (drawn) room_.choose(canvas_.lastDrawn());  // to choose as the canvas does when it is asked
+            return;
+        }
+        fmt::print("{}: {:.1f} ms, {}\n", place, milliseconds, howMuchDrawn(canvas_, drawn));
+        if (drawn) printChanges(canvas_, room_);
     }
 
     /// The peak of this refresh, and, if it is the highest yet, what made it up.
@@ -256,6 +268,7 @@ private:
     LoopbackMixer mixer_{assets() / "audio"};
     BenchGame run_{library_, mixer_};
     Stage& stage_ = run_.play.game().stage();
+    StillRoom room_;
     std::vector<BusyFrame> busiest_;  ///< the busiest first
     CoresUsed title_;
     std::map<std::string, CoresUsed> cores_;  ///< by screen

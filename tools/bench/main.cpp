@@ -104,6 +104,11 @@ std::string& onlyScreen() {
     return only;
 }
 
+std::string& explainedPlace() {
+    static std::string place;
+    return place;
+}
+
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -128,12 +133,16 @@ int main(int count, char** arguments) {
         }
         nolie::logLine(
             fmt::format("  (a software renderer draws with {} threads)", std::getenv("LP_NUM_THREADS")));
-        // Named measures alone ("drawing growth"), or all of them; `--only Step4` plays one screen alone.
+        // Named measures alone ("drawing growth"), or all of them; `--only Step4` plays one screen alone,
+        // `--explain "Step4_B, frame 3"` tells what was drawn in the pictures of the places that start so.
         std::vector<std::string_view> chosen(arguments + 1, arguments + count);
-        if (const auto only = std::ranges::find(chosen, "--only");
-            only != chosen.end() && only + 1 != chosen.end()) {
-            nolie::onlyScreen() = std::string(*(only + 1));
-            chosen.erase(only, only + 2);
+        for (const auto& [flag, value] :
+             {std::pair{"--only", &nolie::onlyScreen()}, std::pair{"--explain", &nolie::explainedPlace()}}) {
+            if (const auto given = std::ranges::find(chosen, flag);
+                given != chosen.end() && given + 1 != chosen.end()) {
+                *value = std::string(*(given + 1));
+                chosen.erase(given, given + 2);
+            }
         }
         const std::pair<std::string_view, void (*)()> measures[] = {{"logic", nolie::measureLogic},
                                                                     {"start", nolie::measureStart},

@@ -5,8 +5,8 @@
 #include <sys/resource.h>
 
 #include "bench/bench_game.h"
+#include "bench/picture_report.h"
 #include "platform/audio/loopback_mixer.h"
-#include "platform/desktop/changed_areas.h"
 #include "platform/desktop/still_room.h"
 #include "platform/desktop/window.h"
 #include "platform/log.h"
@@ -24,54 +24,6 @@ double processorMilliseconds() {
         return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3;
     };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-std::string describe(const DrawItem& drawing) {
-    const Rect& r = drawing.reach();
-    std::string what;
-    if (drawing.layer) {
-        const LayerItem& layer = *drawing.layer;
-        what =
-            fmt::format("layer{}{}{} of {} inside, alpha {:.2f}", layer.isMask ? " mask" : "",
-                        layer.effect.glow ? fmt::format(" glow {:.1f}", layer.effect.glow->strength) : "",
-                        layer.effect.filter ? " filter" : "", layer.inside.size(), layer.effect.shade.alpha);
-    } else {
-        what = fmt::format("texture {} program {} blend {} {} vertices", drawing.texture,
-                           static_cast<int>(drawing.batch.program), static_cast<int>(drawing.batch.blend),
-                           drawing.vertices.size());
-    }
-    return fmt::format("{:.0f},{:.0f} {:.0f}×{:.0f} {}", r.x, r.y, r.width, r.height, what);
-}
-
-/// How a new drawing differs from the one that it most likely replaces: the same texture drawn with as many
-/// vertices, in the nearest place.
-std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>& gone, int width,
-                       int height) {
-    const DrawItem* was = nullptr;
-    float nearest = 1e9F;
-    for (const DrawItem* candidate : gone) {
-        if (candidate->texture != added.texture || candidate->batch != added.batch ||
-            candidate->vertices.size() != added.vertices.size() || candidate->layer || added.layer)
-            continue;
-        const float apart = std::abs(candidate->reach().x - added.reach().x) +
-                            std::abs(candidate->reach().y - added.reach().y);
-        if (apart < nearest) {
-            nearest = apart;
-            was = candidate;
-        }
-    }
-    if (!was) return "new";
-    float moved = 0, source = 0, shade = 0;
-    for (std::size_t index = 0; index < added.vertices.size(); ++index) {
-        const Vertex &a = added.vertices[index], &b = was->vertices[index];
-        moved = std::max({moved, std::abs(a.x - b.x) * static_cast<float>(width) / 2,
-                          std::abs(a.y - b.y) * static_cast<float>(height) / 2});
-        source = std::max({source, std::abs(a.u - b.u), std::abs(a.v - b.v)});
-        shade = std::max(
-            {shade, std::abs(a.keep - b.keep), std::abs(a.alpha - b.alpha), std::abs(a.addR - b.addR)});
-    }
-    return fmt::format("moved {:.2f} px, source {:.4f}, shade {:.3f}{}", moved, source, shade,
-                       was->clip != added.clip ? ", clip" : "");
 }
 
 }  // namespace
@@ -143,32 +95,11 @@ void watchTitle(double seconds) {
         allShare += share;
         allProcessor += processor;
         for (std::size_t part = 0; part < spent.size(); ++part) allSpent[part] += spent[part];
-        const GlCanvas::MadeAnew& made = canvas.madeAnew();
         fmt::print(
-            "picture {}: {} drawn, {:.1f} % in {} parts, {:.1f} ms of processor ({:.1f} written, {:.1f} "
-            "handed, {:.1f} drawn, {:.1f} shown){}{}{}\n",
-            refresh, drawn ? "" : "not", share * 100, drawn ? canvas.changed().size() : 0, processor,
-            spent[0], spent[1], spent[2], spent[3], made.room ? ", room drawn anew" : "",
-            made.layers > 0 ? fmt::format(", {} layers drawn anew", made.layers) : "",
-            made.halos > 0 ? fmt::format(", {} halos", made.halos) : "");
-        if (!drawn) continue;
-        // The canvas's own choice, made again from the same pictures.
-        const StillRoom::Choice choice = room.choose(canvas.lastDrawn());
-        double outside = 0;
-        int drawingsOutside = 0;
-        for (std::size_t index = 0; index < choice.inRoom.size(); ++index) {
-            const Rect& reach = canvas.lastDrawn()[index].reach();
-            if (choice.inRoom[index] || reach.empty()) continue;
-            outside += reach.width * reach.height;
-            ++drawingsOutside;
-        }
-        fmt::print("  {} of {} drawings outside the room, reaching over {:.2f} screens\n", drawingsOutside,
-                   choice.inRoom.size(), outside / (kStage.width * kStage.height));
-        const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
-        for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
-        for (const DrawItem* added : changed.added)
-            fmt::print("  + {}: {}\n", describe(*added),
-                       howChanged(*added, changed.gone, canvas.width(), canvas.height()));
+            "picture {}: {}, {:.1f} ms of processor ({:.1f} written, {:.1f} handed, {:.1f} drawn, "
+            "{:.1f} shown)\n",
+            refresh, howMuchDrawn(canvas, drawn), processor, spent[0], spent[1], spent[2], spent[3]);
+        if (drawn) printChanges(canvas, room);  // the canvas's own choice, made again from the same pictures
     }
     const double count = refreshes;
     fmt::print(

@@ -111,12 +111,17 @@ std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most) {
         for (const Rect& area : areas) around = around.united(area);
         return {around};
     }
-    // Joining two may make the joined one overlap a third, so this goes on until none overlap.
+    // Two that overlap are joined where the rectangle around them is no larger than the two apart: an arm and
+    // a leg that cross stay apart, so that the empty corner between them, or a third change that lies there,
+    // is not drawn again. Joining two may make the joined one overlap a third, so this goes on until none
+    // that could be joined so are left; those left overlapping cost a little drawing twice, as below.
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < areas.size(); ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
-                if (!areas[i].overlaps(areas[j])) continue;
+                if (!areas[i].overlaps(areas[j]) ||
+                    areaOf(areas[i].united(areas[j])) > areaOf(areas[i]) + areaOf(areas[j]))
+                    continue;
                 areas[i] = areas[i].united(areas[j]);
                 areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                 joined = true;

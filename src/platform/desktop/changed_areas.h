@@ -16,7 +16,8 @@ struct ChangedDrawings {
 ChangedDrawings changedDrawings(const std::vector<DrawItem>& before, const std::vector<DrawItem>& now);
 
 /// The same areas as at most `most` rectangles that cover them, so that few are drawn and shown. Those that
-/// overlap are joined, and then those whose joining adds the least.
+/// overlap are joined where that adds no more than their overlap, and then those whose joining adds the
+/// least. Those returned may overlap.
 std::vector<Rect> joinedAreas(std::vector<Rect> areas, std::size_t most);
 
 }  // namespace nolie

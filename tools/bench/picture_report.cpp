@@ -1,0 +1,99 @@
+#include "bench/picture_report.h"
+
+#include <fmt/core.h>
+
+#include "platform/desktop/changed_areas.h"
+
+namespace nolie {
+namespace {
+
+std::string describe(const DrawItem& drawing) {
+    const Rect& r = drawing.reach();
+    std::string what;
+    if (drawing.layer) {
+        const LayerItem& layer = *drawing.layer;
+        what =
+            fmt::format("layer{}{}{} of {} inside, alpha {:.2f}", layer.isMask ? " mask" : "",
+                        layer.effect.glow ? fmt::format(" glow {:.1f}", layer.effect.glow->strength) : "",
+                        layer.effect.filter ? " filter" : "", layer.inside.size(), layer.effect.shade.alpha);
+    } else {
+        what = fmt::format("texture {} program {} blend {} {} vertices", drawing.texture,
+                           static_cast<int>(drawing.batch.program), static_cast<int>(drawing.batch.blend),
+                           drawing.vertices.size());
+    }
+    return fmt::format("{:.0f},{:.0f} {:.0f}×{:.0f} {}", r.x, r.y, r.width, r.height, what);
+}
+
+/// How a new drawing differs from the one that it most likely replaces: the same texture drawn with as many
+/// vertices, in the nearest place.
+std::string howChanged(const DrawItem& added, const std::vector<const DrawItem*>& gone, int width,
+                       int height) {
+    const DrawItem* was = nullptr;
+    float nearest = 1e9F;
+    for (const DrawItem* candidate : gone) {
+        if (candidate->texture != added.texture || candidate->batch != added.batch ||
+            candidate->vertices.size() != added.vertices.size() || candidate->layer || added.layer)
+            continue;
+        const float apart = std::abs(candidate->reach().x - added.reach().x) +
+                            std::abs(candidate->reach().y - added.reach().y);
+        if (apart < nearest) {
+            nearest = apart;
+            was = candidate;
+        }
+    }
+    if (!was) return "new";
+    float moved = 0, source = 0, shade = 0;
+    for (std::size_t index = 0; index < added.vertices.size(); ++index) {
+        const Vertex &a = added.vertices[index], &b = was->vertices[index];
+        moved = std::max({moved, std::abs(a.x - b.x) * static_cast<float>(width) / 2,
+                          std::abs(a.y - b.y) * static_cast<float>(height) / 2});
+        source = std::max({source, std::abs(a.u - b.u), std::abs(a.v - b.v)});
+        shade = std::max(
+            {shade, std::abs(a.keep - b.keep), std::abs(a.alpha - b.alpha), std::abs(a.addR - b.addR)});
+    }
+    return fmt::format("moved {:.2f} px, source {:.4f}, shade {:.3f}{}", moved, source, shade,
+                       was->clip != added.clip ? ", clip" : "");
+}
+
+}  // namespace
+
+std::string howMuchDrawn(const GlCanvas& canvas, bool drawn) {
+    if (!drawn) return "not drawn";
+    double pixels = 0;
+    for (const GlCanvas::PixelBox& box : canvas.changed())
+        pixels += static_cast<double>(box.width) * box.height;
+    const double screen = static_cast<double>(canvas.width()) * canvas.height();
+    const GlCanvas::MadeAnew& made = canvas.madeAnew();
+    return fmt::format("drawn, {:.1f} % in {} parts{}{}{}", pixels / screen * 100, canvas.changed().size(),
+                       made.room ? ", room drawn anew" : "",
+                       made.layers > 0 ? fmt::format(", {} layers drawn anew", made.layers) : "",
+                       made.halos > 0 ? fmt::format(", {} halos", made.halos) : "");
+}
+
+void printChanges(const GlCanvas& canvas, StillRoom& room) {
+    const StillRoom::Choice choice = room.choose(canvas.lastDrawn());
+    double outside = 0;
+    int drawingsOutside = 0;
+    for (std::size_t index = 0; index < choice.inRoom.size(); ++index) {
+        const Rect& reach = canvas.lastDrawn()[index].reach();
+        if (choice.inRoom[index] || reach.empty()) continue;
+        outside += reach.width * reach.height;
+        ++drawingsOutside;
+    }
+    fmt::print("  {} of {} drawings outside the room, reaching over {:.2f} screens\n", drawingsOutside,
+               choice.inRoom.size(), outside / (kStage.width * kStage.height));
+    std::string parts;
+    for (const GlCanvas::PixelBox& box : canvas.changed())
+        parts += fmt::format(" {},{} {}×{}", box.x, box.y, box.width, box.height);
+    std::string areas;
+    for (const Rect& r : joinedAreas(changedAreas(canvas.drawnBefore(), canvas.lastDrawn()), 16))
+        areas += fmt::format(" {:.0f},{:.0f} {:.0f}×{:.0f}", r.x, r.y, r.width, r.height);
+    fmt::print("  drawn in pixels:{}; changed in points:{}\n", parts, areas);
+    const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
+    for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
+    for (const DrawItem* added : changed.added)
+        fmt::print("  + {}: {}\n", describe(*added),
+                   howChanged(*added, changed.gone, canvas.width(), canvas.height()));
+}
+
+}  // namespace nolie
