@@ -467,7 +467,6 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
     const Rect held = carried->bounds();
     const Point finger = stage.pointer().position();
     EXPECT_TRUE(held.contains(finger));
-    EXPECT_LT(finger.y, held.centre().y) << "held under the arms, not by the middle";
 
     probe.add("step01/vase", {300, 300});
     stage.runFrames(1);
@@ -475,6 +474,27 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
     const auto at = std::ranges::find(children, carried, &std::shared_ptr<Node>::get);
     EXPECT_GE(at - children.begin(), std::ssize(children) - 2) << "only the hand is above it";
     EXPECT_EQ(children.back()->name(), "hand1");
+}
+
+TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNotByHerFace) {
+    Probe& probe = begin([](Probe& p) {
+        p.carry({.from = "nolie2",
+                 .when = always,
+                 .copy = "Dnolie",
+                 .to = "hitPlaceKeepNolie",
+                 .handFrame = HandFrame{4}});
+    });
+    reveal(probe.clip("nolie2"), "normal");
+    probe.child("lightEffect").ignoreTouch();
+    rig.tap(probe.clip("nolie2").bounds().centre());
+    ASSERT_NE(probe.dragObject(), nullptr);
+    const Puppet& her = *probe.dragObject()->puppet();
+    const auto onStage = [&her](std::string_view mark) { return her.toStage() * her.markAt(mark).value(); };
+    const Point finger = stage.pointer().position();
+    EXPECT_GT(finger.y, onStage("chin").y) << "below her face";
+    EXPECT_LT(finger.y, onStage("belly").y) << "above her waist";
+    EXPECT_NEAR(finger.x, onStage("grip").x, 1);
+    EXPECT_FALSE(her.markAt("nowhere"));
 }
 
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
