@@ -617,7 +617,8 @@ TEST_F(Plans, TheStepBeforeTheFinaleIsReplayedWithoutItsCardAndHandsOverToIt) {
 /// The shared-key form on the bedroom: Nolie asks through her bubble, Vudaz through his.
 class KeyProbe : public SharedKeyScene {
 public:
-    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {})
+    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {},
+                      std::string_view pickedCopyShows = {})
         : SharedKeyScene(runner, "Step1_A",
                          {.heroine = "bubbleH",
                           .currentHeroine = &currentNolie,
@@ -626,7 +627,8 @@ public:
                           .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
                           .heroinePrefix = "fr_fl",
-                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}}},
+                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}},
+                          .pickedCopyShows = pickedCopyShows},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -646,9 +648,10 @@ public:
 
 class SharedKey : public testing::Test {
 protected:
-    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}) {
-        const SubLevel probe{"Step1_A", MusicLevel{1}, [this, missRungs](StepRunner& runner) {
-                                 auto made = std::make_unique<KeyProbe>(runner, missRungs);
+    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}, std::string_view pickedCopyShows = {}) {
+        const SubLevel probe{"Step1_A", MusicLevel{1},
+                             [this, missRungs, pickedCopyShows](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner, missRungs, pickedCopyShows);
                                  scene = made.get();
                                  return made;
                              }};
@@ -738,6 +741,25 @@ TEST_F(SharedKeyMisses, TheOneWhoWaitsGrowsTenserByTheRungOfHerFamilyAndAStaying
         EXPECT_THAT(rig.cues, Contains(cue));
         rig.stage().runFrames(12);
     }
+}
+
+/// Copies that stand blank until they are picked up, and then show "normal".
+class SharedKeyBlankCopies : public SharedKey {
+protected:
+    SharedKeyBlankCopies() : SharedKey({}, "normal") {}
+};
+
+TEST_F(SharedKeyBlankCopies, ACopyShownOnlyAsItIsPickedUpTakesTheSizeOfWhatWasTakenAndHangsFromItsGrip) {
+    Clip& from = scene->clip("nolie1");
+    reveal(from, "normal");
+    from.setScale(0.7F);
+    const float scale = from.puppet()->toStage().meanScale();
+    Node& copy = scene->attachDragObject(from, "nolie2");
+    const Puppet& her = *copy.puppet();
+    EXPECT_NEAR(her.toStage().meanScale(), scale, 0.01F);
+    const Point finger = rig.stage().pointer().position();
+    EXPECT_GT(finger.y, (her.toStage() * her.markAt("chin").value()).y) << "not above her head";
+    EXPECT_LT(finger.y, (her.toStage() * her.markAt("belly").value()).y) << "not at her feet";
 }
 
 }  // namespace
