@@ -31,6 +31,8 @@ public:
     /// The variant that the slot shows now; empty if it shows none.
     std::string_view wearing(std::string_view slot) const;
     void refreshLooks() override;
+    /// Where the drawing's mark of that name lies in this pose, in its own coordinates; none without it.
+    std::optional<Point> markAt(std::string_view name) const;
     /// Moves the mouth for so many frames.
     void speak(int frames);
     bool speaking() const;

@@ -35,6 +35,12 @@ const Puppet::Pose& Puppet::pose() const {
     return pose_;
 }
 
+std::optional<Point> Puppet::markAt(std::string_view name) const {
+    const int part = findPart(drawing_, "@" + std::string(name));
+    if (part == kNone) return std::nullopt;
+    return pose().places[part] * Point{};
+}
+
 void Puppet::bindMoves() const {
     moves_.emplace();
     if (!act()) return;

@@ -467,7 +467,6 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
     const Rect held = carried->bounds();
     const Point finger = stage.pointer().position();
     EXPECT_TRUE(held.contains(finger));
-    EXPECT_LT(finger.y, held.centre().y) << "held under the arms, not by the middle";
 
     probe.add("step01/vase", {300, 300});
     stage.runFrames(1);
@@ -475,6 +474,27 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
     const auto at = std::ranges::find(children, carried, &std::shared_ptr<Node>::get);
     EXPECT_GE(at - children.begin(), std::ssize(children) - 2) << "only the hand is above it";
     EXPECT_EQ(children.back()->name(), "hand1");
+}
+
+TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNotByHerFace) {
+    Probe& probe = begin([](Probe& p) {
+        p.carry({.from = "nolie2",
+                 .when = always,
+                 .copy = "Dnolie",
+                 .to = "hitPlaceKeepNolie",
+                 .handFrame = HandFrame{4}});
+    });
+    reveal(probe.clip("nolie2"), "normal");
+    probe.child("lightEffect").ignoreTouch();
+    rig.tap(probe.clip("nolie2").bounds().centre());
+    ASSERT_NE(probe.dragObject(), nullptr);
+    const Puppet& her = *probe.dragObject()->puppet();
+    const auto onStage = [&her](std::string_view mark) { return her.toStage() * her.markAt(mark).value(); };
+    const Point finger = stage.pointer().position();
+    EXPECT_GT(finger.y, onStage("chin").y) << "below her face";
+    EXPECT_LT(finger.y, onStage("belly").y) << "above her waist";
+    EXPECT_NEAR(finger.x, onStage("grip").x, 1);
+    EXPECT_FALSE(her.markAt("nowhere"));
 }
 
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
@@ -597,7 +617,8 @@ TEST_F(Plans, TheStepBeforeTheFinaleIsReplayedWithoutItsCardAndHandsOverToIt) {
 /// The shared-key form on the bedroom: Nolie asks through her bubble, Vudaz through his.
 class KeyProbe : public SharedKeyScene {
 public:
-    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {})
+    explicit KeyProbe(StepRunner& runner, std::vector<Moods::Rung> missRungs = {},
+                      std::string_view pickedCopyShows = {})
         : SharedKeyScene(runner, "Step1_A",
                          {.heroine = "bubbleH",
                           .currentHeroine = &currentNolie,
@@ -606,7 +627,8 @@ public:
                           .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
                           .heroinePrefix = "fr_fl",
-                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}}},
+                          .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}},
+                          .pickedCopyShows = pickedCopyShows},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -626,9 +648,10 @@ public:
 
 class SharedKey : public testing::Test {
 protected:
-    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}) {
-        const SubLevel probe{"Step1_A", MusicLevel{1}, [this, missRungs](StepRunner& runner) {
-                                 auto made = std::make_unique<KeyProbe>(runner, missRungs);
+    explicit SharedKey(std::vector<Moods::Rung> missRungs = {}, std::string_view pickedCopyShows = {}) {
+        const SubLevel probe{"Step1_A", MusicLevel{1},
+                             [this, missRungs, pickedCopyShows](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner, missRungs, pickedCopyShows);
                                  scene = made.get();
                                  return made;
                              }};
@@ -718,6 +741,25 @@ TEST_F(SharedKeyMisses, TheOneWhoWaitsGrowsTenserByTheRungOfHerFamilyAndAStaying
         EXPECT_THAT(rig.cues, Contains(cue));
         rig.stage().runFrames(12);
     }
+}
+
+/// Copies that stand blank until they are picked up, and then show "normal".
+class SharedKeyBlankCopies : public SharedKey {
+protected:
+    SharedKeyBlankCopies() : SharedKey({}, "normal") {}
+};
+
+TEST_F(SharedKeyBlankCopies, ACopyShownOnlyAsItIsPickedUpTakesTheSizeOfWhatWasTakenAndHangsFromItsGrip) {
+    Clip& from = scene->clip("nolie1");
+    reveal(from, "normal");
+    from.setScale(0.7F);
+    const float scale = from.puppet()->toStage().meanScale();
+    Node& copy = scene->attachDragObject(from, "nolie2");
+    const Puppet& her = *copy.puppet();
+    EXPECT_NEAR(her.toStage().meanScale(), scale, 0.01F);
+    const Point finger = rig.stage().pointer().position();
+    EXPECT_GT(finger.y, (her.toStage() * her.markAt("chin").value()).y) << "not above her head";
+    EXPECT_LT(finger.y, (her.toStage() * her.markAt("belly").value()).y) << "not at her feet";
 }
 
 }  // namespace

@@ -87,10 +87,10 @@ Node& SharedKeyScene::attachDragObject(Clip& source, std::string_view copy, bool
     if (shows == Source::blank) source.show("blank");
     source.ignoreTouch();
     if (click) playEffects("click");
-    Node& picked = pick(copy, taken);
-    if (auto* clip = dynamic_cast<Clip*>(&picked); clip && !pickedCopyShows_.empty())
+    // The copy shows its pose first, so that it takes the size of what was taken and hangs from its grip.
+    if (auto* clip = dynamic_cast<Clip*>(&child(copy)); clip && !pickedCopyShows_.empty())
         clip->show(pickedCopyShows_);
-    return picked;
+    return pick(copy, taken);
 }
 
 void SharedKeyScene::missedDrop(Node& copy) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "sound/cue_check.h"
+#include "stage/puppet.h"
 
 namespace nolie {
 namespace {
@@ -234,11 +235,33 @@ void matchSize(Node& copy, const TakenFrom& taken) {
     if (std::isfinite(ratio) && ratio > 0) copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
 }
 
-/// Where a hand holds it, from its origin: a tall one under the arms, anything else by its middle.
+/// The grip that a character's drawing marks (under the arms, or a hand held up to be taken); of several
+/// carried together, that of the largest, who holds the others or stands in their middle.
+std::optional<Point> markedGrip(const Node& node) {
+    std::optional<Point> best;
+    float largest = 0;
+    const auto consider = [&](const Node& each, const auto& self) -> void {
+        if (const auto* puppet = dynamic_cast<const Puppet*>(&each)) {
+            const Rect box = puppet->bounds();
+            const auto mark = puppet->markAt("grip");
+            if (mark && box.width * box.height > largest) {
+                largest = box.width * box.height;
+                best = puppet->toStage() * *mark;
+            }
+        }
+        for (const auto& child : each.children()) self(*child, self);
+    };
+    consider(node, consider);
+    return best;
+}
+
+/// Where a hand holds it, from its origin: where its drawing says; else a tall one a little below the top
+/// and anything else by its middle.
 Point gripOf(const Node& node) {
     const Rect box = node.bounds();
     if (box.empty()) return {};
     const Point origin = node.toStage() * Point{};
+    if (const auto grip = markedGrip(node)) return *grip - origin;
     constexpr float kTall = 1.2F;
     const float y = box.height > box.width * kTall ? box.y + box.height * 0.3F : box.centre().y;
     return Point{box.centre().x, y} - origin;

@@ -53,10 +53,10 @@ void Step9_B::beforeReturn(Node& copy) {
 
 void Step9_B::liftQueen(Clip& from, std::string_view carriedAs, std::string_view to,
                         std::string_view handLabel) {
+    clip("Dqueen").show(carriedAs);  // first, so that she hangs from her grip
     attachDragObject(from, "Dqueen", false);
     resetHint();
     currentWQ = nullptr;
-    clip("Dqueen").show(carriedAs);
     arm(child(to));
     hand.show(handLabel);
 }

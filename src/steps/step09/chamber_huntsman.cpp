@@ -8,9 +8,9 @@ namespace nolie {
 void Step9_B::tellHuntsman() {
     script("huntsman_standing_3_4_Step9B_come_inside_241").at(6, stop, &Step9_B::huntsmanCameIn);
     onTap("huntsman", wants("click_huntsman") && handShows("pick_huntsman"), [this] {
+        clip("Dhuntsman").show("normal");  // first, so that he hangs from his grip
         attachDragObject(huntsman, "Dhuntsman", false);
         resetHint();
-        clip("Dhuntsman").show("normal");
         arm(child("hitHuntsman2"));
         hand.show("drop_huntsman2");
     });

@@ -113,12 +113,12 @@ void Step9_A::dadSaidThatsMyLovelyDaughter() {
 }
 
 void Step9_A::takeQueen() {
+    clip("Dqueen").show("normal_1");  // first, so that she hangs from her grip
     attachDragObject(queen1, "Dqueen");
     resetHint();
     currentWQ = nullptr;  // she is on the finger now
     arm(child("hitQueen2"));
     hand.show("drop_queen2");
-    clip("Dqueen").show("normal_1");
 }
 
 void Step9_A::queenWentIn() {

@@ -74,7 +74,7 @@ void Step10_B::setScreen() {
 }
 
 void Step10_B::decideFirstAction() {
-    heroine.request("fr_makeupBox", {633.7F, 115.05F});
+    heroine.request("fr_makeupBox", {630, 212});  // beside her, clear of the top edge and the buttons
     makeupBox.touchAsWhole();
 }
 
