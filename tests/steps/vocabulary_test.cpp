@@ -89,6 +89,19 @@ protected:
         return *probes_.back();
     }
     Probe& scene() { return *probes_.back(); }
+    /// A scene where the finger carries Nolie from where she stands; `blankWhenPicked` hides the one left.
+    Probe& beginCarryingNolie(bool blankWhenPicked) {
+        return begin([blankWhenPicked](Probe& p) {
+            p.carry({.from = "nolie2",
+                     .when = always,
+                     .copy = "Dnolie",
+                     .to = "hitPlaceKeepNolie",
+                     .handFrame = HandFrame{4},
+                     .picked = [&p, blankWhenPicked] {
+                         if (blankWhenPicked) blank(p.clip("nolie2"));
+                     }});
+        });
+    }
     std::vector<std::string> faults() { return {stage.faults().begin(), stage.faults().end()}; }
 
     StepState state;
@@ -446,14 +459,7 @@ TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
 }
 
 TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEveryone) {
-    Probe& probe = begin([](Probe& p) {
-        p.carry({.from = "nolie2",
-                 .when = always,
-                 .copy = "Dnolie",
-                 .to = "hitPlaceKeepNolie",
-                 .handFrame = HandFrame{4},
-                 .picked = [&p] { blank(p.clip("nolie2")); }});
-    });
+    Probe& probe = beginCarryingNolie(/*blankWhenPicked=*/true);
     Clip& nolie2 = probe.clip("nolie2");
     reveal(nolie2, "normal");
     nolie2.setScale(0.6F);
@@ -477,13 +483,7 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
 }
 
 TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNotByHerFace) {
-    Probe& probe = begin([](Probe& p) {
-        p.carry({.from = "nolie2",
-                 .when = always,
-                 .copy = "Dnolie",
-                 .to = "hitPlaceKeepNolie",
-                 .handFrame = HandFrame{4}});
-    });
+    Probe& probe = beginCarryingNolie(/*blankWhenPicked=*/false);
     reveal(probe.clip("nolie2"), "normal");
     probe.child("lightEffect").ignoreTouch();
     rig.tap(probe.clip("nolie2").bounds().centre());
