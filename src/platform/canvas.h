@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/colour.h"
@@ -11,12 +12,27 @@
 
 namespace nolie {
 
-/// Pixels in rows from the top: red, green, blue and alpha, the colours premultiplied.
+/// The order of a pixel's four bytes.
+enum class ChannelOrder {
+    Rgba,
+    Bgra,  ///< what software renderers draw into, so that they copy such pictures fastest
+};
+
+/// Pixels in rows from the top, four bytes each in the given order, the colours premultiplied.
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    ChannelOrder order = ChannelOrder::Rgba;
 };
+
+/// Swaps red and blue where the image is not already in that order.
+inline void reorder(Image& image, ChannelOrder order) {
+    if (image.order == order) return;
+    for (std::size_t at = 0; at + 3 < image.pixels.size(); at += 4)
+        std::swap(image.pixels[at], image.pixels[at + 2]);
+    image.order = order;
+}
 
 /// An image that a canvas can draw. It must not outlive that canvas.
 class Texture {
@@ -64,6 +80,9 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
+    /// Makes an image ready to upload, in whatever order of bytes this canvas takes fastest. Safe on any
+    /// thread, so that loading can do it beside other work.
+    virtual void prepare(Image& /*image*/) const {}
     virtual std::unique_ptr<Texture> upload(const Image& image) = 0;
 
     virtual void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,

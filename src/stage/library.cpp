@@ -62,7 +62,11 @@ void Library::load(const std::vector<bool>& pages) {
     std::vector<std::future<Image>> unpacking(pages_.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (!pages[page] || pages_[page].texture) continue;
-        unpacking[page] = std::async(std::launch::async, loadImage, folder_ / table_.pages[page]);
+        unpacking[page] = std::async(std::launch::async, [this, file = folder_ / table_.pages[page]] {
+            Image image = loadImage(file);
+            canvas_->prepare(image);
+            return image;
+        });
     }
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (unpacking[page].valid()) upload(static_cast<int>(page), unpacking[page].get());
@@ -70,7 +74,11 @@ void Library::load(const std::vector<bool>& pages) {
 }
 
 const Texture& Library::texture(int page) {
-    if (!pages_[page].texture) upload(page, loadImage(folder_ / table_.pages[page]));
+    if (!pages_[page].texture) {
+        Image image = loadImage(folder_ / table_.pages[page]);
+        canvas_->prepare(image);
+        upload(page, image);
+    }
     return *pages_[page].texture;
 }
 

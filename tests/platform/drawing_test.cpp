@@ -417,5 +417,25 @@ TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
         << "the last picture is still there";
 }
 
+// Pages are put in the canvas's order as they are unpacked; any other image is put in it as it is uploaded.
+TEST_F(Drawn, PicturesKeepTheirColoursInEitherOrderOfBytes) {
+    GlCanvas& canvas = window.canvas();
+    const auto redIn = [](ChannelOrder order) {
+        Image image{8, 8, {}, ChannelOrder::Rgba};
+        for (int pixel = 0; pixel < 64; ++pixel) image.pixels.insert(image.pixels.end(), {255, 40, 0, 255});
+        reorder(image, order);
+        return image;
+    };
+    Image prepared = redIn(ChannelOrder::Rgba);
+    canvas.prepare(prepared);
+    for (const Image& image : {redIn(ChannelOrder::Rgba), redIn(ChannelOrder::Bgra), prepared}) {
+        const auto texture = canvas.upload(image);
+        const Patch patch{{0, 0, 8, 8}, {0, 0, 800, 480}};
+        canvas.beginOffscreen(1100, 600);
+        canvas.drawPicture(*texture, {&patch, 1}, {.opaque = true}, {}, {});
+        EXPECT_EQ(pixelAt(canvas.snapshot(), {400, 240}), (std::array<int, 3>{255, 40, 0}));
+    }
+}
+
 }  // namespace
 }  // namespace nolie

@@ -74,6 +74,9 @@ public:
                                                         : "whole, as this display cannot show a part")
                     : fmt::format("  (there is no display: drawn offscreen at {} × {}, and shown nowhere)",
                                   width_, height_));
+        logLine(canvas_.textureOrder() == ChannelOrder::Bgra
+                    ? "  (pictures kept blue first, which a software renderer copies fastest)"
+                    : "  (pictures kept red first, as the driver offers no other order)");
     }
 
     void measure() {

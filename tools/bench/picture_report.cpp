@@ -2,10 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "platform/desktop/changed_areas.h"
 
 namespace nolie {
 namespace {
+
+/// Whether every quad of the drawing stands upright, which a software renderer draws by a much faster path.
+bool upright(const DrawItem& drawing) {
+    if (drawing.vertices.size() % 6 != 0) return false;
+    for (std::size_t first = 0; first < drawing.vertices.size(); first += 6) {
+        std::set<float> across, down;
+        for (std::size_t index = first; index < first + 6; ++index) {
+            across.insert(drawing.vertices[index].x);
+            down.insert(drawing.vertices[index].y);
+        }
+        if (across.size() != 2 || down.size() != 2) return false;
+    }
+    return true;
+}
 
 std::string describe(const DrawItem& drawing) {
     const Rect& r = drawing.reach();
@@ -17,9 +33,9 @@ std::string describe(const DrawItem& drawing) {
                         layer.effect.glow ? fmt::format(" glow {:.1f}", layer.effect.glow->strength) : "",
                         layer.effect.filter ? " filter" : "", layer.inside.size(), layer.effect.shade.alpha);
     } else {
-        what = fmt::format("texture {} program {} blend {} {} vertices", drawing.texture,
+        what = fmt::format("texture {} program {} blend {} {} vertices{}", drawing.texture,
                            static_cast<int>(drawing.batch.program), static_cast<int>(drawing.batch.blend),
-                           drawing.vertices.size());
+                           drawing.vertices.size(), upright(drawing) ? " upright" : "");
     }
     return fmt::format("{:.0f},{:.0f} {:.0f}×{:.0f} {}", r.x, r.y, r.width, r.height, what);
 }

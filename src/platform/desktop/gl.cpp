@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace nolie {
 namespace {
@@ -18,6 +19,7 @@ varying vec2 spot;
 varying vec2 spread;
 varying vec2 keepAlpha;
 varying vec3 add;
+varying vec4 fade;
 )";
 
 constexpr const char* kVertexShader = R"(
@@ -30,6 +32,7 @@ void main() {
     spread = inShade.xy;
     keepAlpha = inShade.zw;
     add = inAdd;
+    fade = vec4(vec3(inShade.z * inShade.w), inShade.w);
 }
 )";
 
@@ -63,6 +66,7 @@ constexpr std::array<const char*, kProgramCount> kFragmentBodies{
     R"(gl_FragColor = shaded(vec4(settings[0].rgb, 1.0) * min(1.0, texture2D(picture, spot).a * settings[0].a)); })",
     R"(vec4 over = shaded(texture2D(picture, spot));
        gl_FragColor = over + texture2D(under, spread) * (1.0 - over.a); })",
+    "gl_FragColor = texture2D(picture, spot) * fade; }",
 };
 
 void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {
@@ -74,6 +78,36 @@ void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& 
     gl.DeleteShader(shader);
 }
 
+/// Whether the driver can draw into a texture of that format.
+bool drawsInto(const Gl& gl, const PixelFormat& format) {
+    GLuint texture = 0, framebuffer = 0;
+    GLint bound = 0;
+    gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    gl.GenTextures(1, &texture);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, format.kept, 4, 4, 0, format.handed, GL_UNSIGNED_BYTE, nullptr);
+    gl.GenFramebuffers(1, &framebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    gl.DeleteFramebuffers(1, &framebuffer);
+    gl.DeleteTextures(1, &texture);
+    return complete;
+}
+
+PixelFormat fastestFormat(const Gl& gl) {
+    const auto text = [&gl](GLenum name) {
+        const auto* found = reinterpret_cast<const char*>(gl.GetString(name));
+        return std::string_view(found ? found : "");
+    };
+    // Desktop drivers have taken blue first since OpenGL 1.2; ES ones with an extension, under its own name.
+    const bool es = text(GL_VERSION).starts_with("OpenGL ES");
+    if (es && text(GL_EXTENSIONS).find("GL_EXT_texture_format_BGRA8888") == std::string_view::npos) return {};
+    const PixelFormat blueFirst{es ? GL_BGRA_EXT : GL_RGBA, GL_BGRA_EXT, ChannelOrder::Bgra};
+    return drawsInto(gl, blueFirst) ? blueFirst : PixelFormat{};
+}
+
 }  // namespace
 
 Gl::Gl() {
@@ -82,6 +116,7 @@ Gl::Gl() {
     if (!name) throw std::runtime_error("the graphics driver lacks gl" #name);
     NOLIE_GL_FUNCTIONS(NOLIE_GL_LOAD)
 #undef NOLIE_GL_LOAD
+    textures = fastestFormat(*this);
 }
 
 GLuint buildProgram(const Gl& gl, Program program) {

@@ -2,20 +2,29 @@
 
 #include <SDL_opengles2.h>
 
+#include "platform/canvas.h"
+
 // The OpenGL ES 2 functions that the canvas uses. They are looked up at run time, so the same program
 // runs on an ES driver and on a desktop one.
 // clang-format off
 #define NOLIE_GL_FUNCTIONS(F) \
     F(ActiveTexture) F(AttachShader) F(BindAttribLocation) F(BindBuffer) F(BindFramebuffer) F(BindTexture) F(BlendFunc) \
-    F(BufferData) F(Clear) F(ClearColor) F(CompileShader) F(CreateProgram) F(CreateShader) \
+    F(BufferData) F(CheckFramebufferStatus) F(Clear) F(ClearColor) F(CompileShader) F(CreateProgram) F(CreateShader) \
     F(DeleteFramebuffers) F(DeleteShader) F(DeleteTextures) F(Disable) F(DrawArrays) F(Enable) \
     F(EnableVertexAttribArray) F(Finish) F(FramebufferTexture2D) F(GenBuffers) F(GenFramebuffers) \
-    F(GenTextures) F(GetIntegerv) F(GetProgramiv) F(GetUniformLocation) F(LinkProgram) F(ReadPixels) \
+    F(GenTextures) F(GetIntegerv) F(GetProgramiv) F(GetString) F(GetUniformLocation) F(LinkProgram) F(ReadPixels) \
     F(Scissor) F(ShaderSource) F(TexImage2D) F(TexParameteri) F(Uniform1i) F(Uniform4fv) F(UseProgram) \
     F(VertexAttribPointer) F(Viewport)
 // clang-format on
 
 namespace nolie {
+
+/// How textures are handed to the driver and kept by it.
+struct PixelFormat {
+    GLint kept = GL_RGBA;
+    GLenum handed = GL_RGBA;
+    ChannelOrder order = ChannelOrder::Rgba;
+};
 
 struct Gl {
     /// Needs a current context. Throws if the driver lacks a function.
@@ -24,6 +33,10 @@ struct Gl {
 #define NOLIE_GL_DECLARE(name) decltype(&gl##name) name = nullptr;
     NOLIE_GL_FUNCTIONS(NOLIE_GL_DECLARE)
 #undef NOLIE_GL_DECLARE
+
+    /// Blue first where the driver takes it so and can draw into it: a software renderer draws into such
+    /// pictures, and copies upright rectangles of them several times faster than it samples others.
+    PixelFormat textures;
 };
 
 /// What is done with each pixel of a texture.
@@ -35,8 +48,9 @@ enum class Program {
     Cover,   ///< how much of a glow's halo covers each pixel, worked out once into a picture of its own
     Glow,    ///< such a cover laid down, in the glow's colour and as strong as it is now
     Pair,    ///< tinted and faded over a second picture `under`, whose places are the vertices' spreads
+    Faded,   ///< only faded or darkened: a product alone, which a software renderer draws much faster
 };
-inline constexpr int kProgramCount = 7;
+inline constexpr int kProgramCount = 8;
 
 struct Vertex {
     float x, y;              ///< from -1 to 1 across the target

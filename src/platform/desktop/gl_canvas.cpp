@@ -73,9 +73,14 @@ void GlCanvas::start(int width, int height, bool offscreen) {
                   [this](const auto& kept) { return pictures_ - kept.second.lastDrawn > kForgottenAfter; });
 }
 
+void GlCanvas::prepare(Image& image) const { reorder(image, gl_.textures.order); }
+
 std::unique_ptr<Texture> GlCanvas::upload(const Image& image) {
+    std::optional<Image> reordered;
+    if (image.order != gl_.textures.order) reorder(reordered.emplace(image), gl_.textures.order);
+    const Image& ready = reordered ? *reordered : image;
     auto texture =
-        std::make_unique<GlTexture>(gl_, ++serials_, image.width, image.height, image.pixels.data());
+        std::make_unique<GlTexture>(gl_, ++serials_, ready.width, ready.height, ready.pixels.data());
     texture->solid = std::make_unique<SolidCells>(image);
     return texture;
 }

@@ -64,6 +64,9 @@ public:
     };
     const MadeAnew& madeAnew() const { return madeAnew_; }
 
+    void prepare(Image& image) const override;
+    /// The order in which the driver keeps the canvas's pictures.
+    ChannelOrder textureOrder() const { return gl_.textures.order; }
     std::unique_ptr<Texture> upload(const Image& image) override;
     void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
                      const Matrix& transform, const Shade& shade) override;

@@ -1,5 +1,7 @@
 // DrawItem a picture that has been written down: layers first, then the room, then the rest.
 
+#include <algorithm>
+
 #include "platform/desktop/changed_areas.h"
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/gl_canvas_parts.h"
@@ -221,8 +223,14 @@ void GlCanvas::send(const DrawItem& drawing) {
 
 void GlCanvas::sendVertices() {
     if (vertices_.empty()) return;
-    GLuint& program = programs_[static_cast<int>(sent_.program)];
-    if (program == 0) program = buildProgram(gl_, sent_.program);
+    // A shade that only fades or darkens is a product alone, which a software renderer draws much faster.
+    const bool faded =
+        sent_.program == Program::Shaded && std::ranges::all_of(vertices_, [](const Vertex& vertex) {
+            return vertex.addR == 0 && vertex.addG == 0 && vertex.addB == 0;
+        });
+    const Program chosen = faded ? Program::Faded : sent_.program;
+    GLuint& program = programs_[static_cast<int>(chosen)];
+    if (program == 0) program = buildProgram(gl_, chosen);
     gl_.UseProgram(program);
     if (sentSettings_) {
         const GLsizei rows = sent_.program == Program::Filter ? 3 : 1;
