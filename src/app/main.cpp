@@ -46,7 +46,7 @@ void play(Window& window, Game& game) {
 
         const bool visible = window.visible();
         due = std::max(due, now - std::chrono::milliseconds(1)) +
-              (visible ? window.refreshPeriod() : Stage::kFrameTime);
+              (visible ? window.pictureInterval() : Stage::kFrameTime);
         if (!visible) continue;
         window.setHandCursor(game.stage().pointer().showsHand());
         window.beginPicture();

@@ -74,6 +74,10 @@ public:
                                                         : "whole, as this display cannot show a part")
                     : fmt::format("  (there is no display: drawn offscreen at {} × {}, and shown nowhere)",
                                   width_, height_));
+        if (refreshesPerPicture_ > 1)
+            logLine(fmt::format(
+                "  (a picture for every {} refreshes, as the window draws with a software renderer)",
+                refreshesPerPicture_));
         logLine(canvas_.textureOrder() == ChannelOrder::Bgra
                     ? "  (pictures kept blue first, which a software renderer copies fastest)"
                     : "  (pictures kept red first, as the driver offers no other order)");
@@ -119,6 +123,9 @@ private:
         });
     }
 
+    /// Whether the window draws a picture at this refresh.
+    bool pictureDue() { return ++refreshes_ % refreshesPerPicture_ == 0; }
+
     double drawBarePicture() {
         const Patch whole{{0, 0, 2 * kStage.width, 2 * kStage.height}, kStage};
         return millisecondsOf([&] {
@@ -161,7 +168,7 @@ private:
         for (int refresh = 0; refresh < refreshes; ++refresh) {
             stage_.update(kRefresh);
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
-            drawStage();
+            if (pictureDue()) drawStage();
         }
         title_ = {processorSeconds() - start, kTitleSeconds};
         logLine(fmt::format("  (cores_title is that of {})", run_.play.place()));
@@ -190,6 +197,10 @@ private:
             const Duration step = refresh < kRefreshesPerFrame ? kRefresh : Stage::kFrameTime - 2 * kRefresh;
             logic += millisecondsOf([&] { stage_.update(step); });
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
+            if (!pictureDue()) {
+                processor += processorSeconds() - begun;
+                continue;
+            }
             const double drawn = drawStage();
             processor += processorSeconds() - begun;
 
@@ -260,6 +271,10 @@ private:
     std::unique_ptr<Window> window_ = openWindow();
     bool onScreen_ = window_->kind() == Window::Kind::OnScreen;
     GlCanvas& canvas_ = window_->canvas();
+    /// As the window shows them on a screen of 60 Hz, which offscreen is taken to be.
+    int refreshesPerPicture_ =
+        onScreen_ ? window_->refreshesPerPicture() : refreshesPerPicture(canvas_.software(), 60);
+    long refreshes_ = 0;
     NoInput ignored_;
     int width_ = kWidth;
     int height_ = kHeight;

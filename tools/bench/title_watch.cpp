@@ -79,10 +79,18 @@ void watchTitle(double seconds) {
     double allShare = 0, allProcessor = 0;
     double busy = 0;  ///< as the game would be, without looking into the pictures and printing
     std::array<double, 4> allSpent{};
+    // As the window draws them on a screen of 60 Hz, which offscreen is taken to be.
+    const int every = onScreen ? window->refreshesPerPicture() : refreshesPerPicture(canvas.software(), 60);
+    int pictures = 0;
     for (int refresh = 0; refresh < refreshes; ++refresh) {
         const double played = processorMilliseconds();
         stage.update(kRefresh);
         mixer.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
+        if ((refresh + 1) % every != 0) {
+            busy += processorMilliseconds() - played;
+            continue;
+        }
+        ++pictures;
         const double begun = processorMilliseconds();
         drawPicture();
         const double processor = processorMilliseconds() - begun;
@@ -98,15 +106,15 @@ void watchTitle(double seconds) {
         fmt::print(
             "picture {}: {}, {:.1f} ms of processor ({:.1f} written, {:.1f} handed, {:.1f} drawn, "
             "{:.1f} shown)\n",
-            refresh, howMuchDrawn(canvas, drawn), processor, spent[0], spent[1], spent[2], spent[3]);
+            pictures - 1, howMuchDrawn(canvas, drawn), processor, spent[0], spent[1], spent[2], spent[3]);
         if (drawn) printChanges(canvas, room);  // the canvas's own choice, made again from the same pictures
     }
-    const double count = refreshes;
+    const double count = pictures;
     fmt::print(
         "mean {:.1f} % of the screen and {:.1f} ms of processor a picture ({:.1f} written, {:.1f} handed, "
         "{:.1f} drawn, {:.1f} shown), {} pictures in {:.1f} s\ncores {:.2f}\n",
         allShare / count * 100, allProcessor / count, allSpent[0] / count, allSpent[1] / count,
-        allSpent[2] / count, allSpent[3] / count, refreshes, seconds, busy / 1000 / seconds);
+        allSpent[2] / count, allSpent[3] / count, pictures, seconds, busy / 1000 / seconds);
 }
 
 }  // namespace nolie

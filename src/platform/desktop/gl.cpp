@@ -2,6 +2,7 @@
 
 #include <SDL_video.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -117,6 +118,11 @@ Gl::Gl() {
     NOLIE_GL_FUNCTIONS(NOLIE_GL_LOAD)
 #undef NOLIE_GL_LOAD
     textures = fastestFormat(*this);
+    const auto* renderer = reinterpret_cast<const char*>(GetString(GL_RENDERER));
+    const std::string_view name(renderer ? renderer : "");
+    software =
+        std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software", "SwiftShader"},
+                            [&name](const char* word) { return name.find(word) != std::string_view::npos; });
 }
 
 GLuint buildProgram(const Gl& gl, Program program) {

@@ -37,6 +37,8 @@ struct Gl {
     /// Blue first where the driver takes it so and can draw into it: a software renderer draws into such
     /// pictures, and copies upright rectangles of them several times faster than it samples others.
     PixelFormat textures;
+    /// The driver draws with the processor.
+    bool software = false;
 };
 
 /// What is done with each pixel of a texture.

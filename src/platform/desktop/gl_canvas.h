@@ -67,6 +67,8 @@ public:
     void prepare(Image& image) const override;
     /// The order in which the driver keeps the canvas's pictures.
     ChannelOrder textureOrder() const { return gl_.textures.order; }
+    /// Whether the driver draws with the processor.
+    bool software() const { return gl_.software; }
     std::unique_ptr<Texture> upload(const Image& image) override;
     void drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
                      const Matrix& transform, const Shade& shade) override;

@@ -197,10 +197,25 @@ bool Window::visible() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+int refreshesPerPicture(bool software, int refreshesPerSecond) {
+    constexpr int kSoftwarePicturesPerSecond = 30;
+    return software ? std::max(1, refreshesPerSecond / kSoftwarePicturesPerSecond) : 1;
+}
+
 std::chrono::microseconds Window::refreshPeriod() const {
+    return std::chrono::microseconds(1'000'000 / refreshRate());
+}
+
+int Window::refreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
-    return std::chrono::microseconds(1'000'000 / (mode.refresh_rate >= 24 ? mode.refresh_rate : 60));
+    return mode.refresh_rate >= 24 ? mode.refresh_rate : 60;
+}
+
+std::chrono::microseconds Window::pictureInterval() const { return refreshPeriod() * refreshesPerPicture(); }
+
+int Window::refreshesPerPicture() const {
+    return nolie::refreshesPerPicture(canvas_->software(), refreshRate());
 }
 
 void Window::beginPicture() {

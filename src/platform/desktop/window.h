@@ -15,6 +15,10 @@ union SDL_Event;
 
 namespace nolie {
 
+/// How many refreshes of a screen one picture stays: one, but where a software renderer draws, as many as
+/// make a thirtieth of a second at least, so that it keeps half as many cores busy at 60 Hz, and a fan quiet.
+int refreshesPerPicture(bool software, int refreshesPerSecond);
+
 /// The game's window with its canvas and its events. One at a time.
 class Window {
 public:
@@ -45,6 +49,9 @@ public:
     /// False while it is minimised or hidden, when drawing would be in vain.
     bool visible() const;
     std::chrono::microseconds refreshPeriod() const;
+    /// How long one picture stays, a whole number of refreshes.
+    std::chrono::microseconds pictureInterval() const;
+    int refreshesPerPicture() const;
     void beginPicture();
     /// Shows what changed, or nothing if the picture looks as the last did.
     void showPicture();
@@ -64,6 +71,8 @@ private:
     /// As X has it, or else in the measure that SDL gives, window points or drawing pixels.
     XWindow::Size size(void (*sdlSize)(SDL_Window*, int*, int*)) const;
     void coverScreen(bool cover);
+    /// Of the screen that the window is on, or 60 where it is not known.
+    int refreshRate() const;
 
     Kind kind_;
     SDL_Window* window_ = nullptr;
