@@ -50,7 +50,8 @@ void writePacked(const std::filesystem::path& file, const Bytes& bytes) {
     }
 }
 
-// The size follows the pixels, so that loading does not have to move them.
+// The size follows the pixels, so that loading does not have to move them. They are kept blue first, the
+// order that software renderers draw into, so that most drivers take them as they are.
 Image loadImage(const std::filesystem::path& file) {
     Bytes bytes = readPacked(file);
     ImageSize size;
@@ -59,12 +60,15 @@ Image loadImage(const std::filesystem::path& file) {
     std::memcpy(&size, bytes.data() + length, sizeof size);
     if (length != std::size_t{4} * size.width * size.height) throw damaged(file);
     bytes.resize(length);
-    return {static_cast<int>(size.width), static_cast<int>(size.height), std::move(bytes)};
+    return {static_cast<int>(size.width), static_cast<int>(size.height), std::move(bytes),
+            ChannelOrder::Bgra};
 }
 
 void saveImage(const std::filesystem::path& file, const Image& image) {
     const ImageSize size{static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height)};
-    Bytes bytes = image.pixels;
+    Image kept = image;
+    reorder(kept, ChannelOrder::Bgra);
+    Bytes& bytes = kept.pixels;
     bytes.resize(bytes.size() + sizeof size);
     std::memcpy(bytes.data() + image.pixels.size(), &size, sizeof size);
     writePacked(file, bytes);

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same sources would give other atlases.
-constexpr int kAtlasVersion = 5;
+constexpr int kAtlasVersion = 6;
 
 /// What is remembered of an SVG file's atlas between builds.
 struct AtlasRecord {
