@@ -417,6 +417,30 @@ TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
         << "the last picture is still there";
 }
 
+// The bench draws a busy picture again to time it, and it must draw exactly what was drawn the first time: a
+// backdrop that starts to creep is shown where it was, and is no more still for being drawn again.
+TEST_F(Drawn, APictureDrawnAgainIsDrawnAsItWasTheFirstTime) {
+    Node& paper = *t.stage.root().children().front();
+    Node& mover = add("disc", {0, 120});
+    GlCanvas& canvas = window.canvas();
+    const auto drawPicture = [&](int picture) {
+        mover.setX(static_cast<float>(picture) * 30);
+        canvas.beginOffscreen(1100, 600);
+        t.stage.paint(canvas);
+        ASSERT_TRUE(canvas.flush());
+    };
+    // Still for one picture fewer than the room waits for.
+    for (int picture = 0; picture < 8; ++picture) drawPicture(picture);
+    paper.setX(0.3F * 800 / 1100);
+    drawPicture(8);
+    ASSERT_FALSE(canvas.madeAnew().room) << "the creeping paper stays out of the room";
+    const std::vector<GlCanvas::PixelBox> changed = canvas.changed();
+
+    canvas.drawAgain();
+    EXPECT_FALSE(canvas.madeAnew().room);
+    EXPECT_EQ(canvas.changed(), changed);
+}
+
 // Pages are put in the canvas's order as they are unpacked; any other image is put in it as it is uploaded.
 TEST_F(Drawn, PicturesKeepTheirColoursInEitherOrderOfBytes) {
     GlCanvas& canvas = window.canvas();

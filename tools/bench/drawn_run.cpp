@@ -139,11 +139,12 @@ private:
     /// whatever else the machine does weighs on both alike. Leaves the canvas as it found it.
     BusyFrame carefully(const std::string& where) {
         std::vector<double> frames, bare;
+        const std::string first = howMuchDrawn(canvas_, true);
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
             frames.push_back(millisecondsOf([this] { canvas_.drawAgain(); }));
             bare.push_back(drawBarePicture());
         }
-        return {median(frames) / median(bare), median(frames), where};
+        return {median(frames) / median(bare), median(frames), fmt::format("{}: {}", where, first)};
     }
 
     void noteBusy(double quickRatio, const std::string& where) {

@@ -194,6 +194,10 @@ private:
     bool previousValid_ = false;
     bool windowHeldBefore_ = false;
     StillRoom stillRoomBefore_;
+    /// The drawings that the last picture showed where they were though they had moved: drawn again, they
+    /// are those of the last picture already, and would look still.
+    std::vector<bool> drifting_;
+    bool drawingAgain_ = false;
     std::map<std::uint64_t, KeptStrokes> keptStrokes_;
     long pictures_ = 0;  ///< begun so far
     long renders_ = 0;

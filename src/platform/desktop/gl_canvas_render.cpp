@@ -67,7 +67,9 @@ void GlCanvas::drawAgain() {
     lastValid_ = previousValid_;
     windowHolds_ = windowHeldBefore_;
     rendered_ = false;
+    drawingAgain_ = true;
     finish();
+    drawingAgain_ = false;
 }
 
 // Layers that have not been used for a while go, all of them when the picture has nothing in common with
@@ -104,12 +106,15 @@ bool GlCanvas::render() {
     windowHeldBefore_ = windowHolds_;
     stillRoomBefore_ = stillRoom_;
     const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
-    std::vector<bool> drifting;
-    if (sameTarget) {
-        drifting = settle(picture_, last_,
-                          {2 * kUnseenPixels / static_cast<float>(width_),
-                           2 * kUnseenPixels / static_cast<float>(height_), kUnseenShade});
+    if (!drawingAgain_) {
+        drifting_.clear();
+        if (sameTarget) {
+            drifting_ = settle(picture_, last_,
+                               {2 * kUnseenPixels / static_cast<float>(width_),
+                                2 * kUnseenPixels / static_cast<float>(height_), kUnseenShade});
+        }
     }
+    const std::vector<bool>& drifting = drifting_;
     if (sameTarget && sameItems(picture_, last_)) return false;
     ++renders_;
     aimed_ = false;  // another canvas may have drawn since
