@@ -417,32 +417,6 @@ TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
         << "the last picture is still there";
 }
 
-// A room that changes under a picture drawn whole is drawn in place, and its picture is made at the next
-// picture drawn in parts; both look as pictures drawn whole do.
-TEST_F(Drawn, ARoomThatChangesUnderAWholePictureIsDrawnInPlace) {
-    Node& box = add("box", {300, 200});
-    Node& mover = add("disc", {0, 120});
-    GlCanvas& canvas = window.canvas();
-    for (int picture = 0; picture < 10; ++picture) {
-        mover.setX(static_cast<float>(picture) * 30);
-        ASSERT_LE(differenceFromWhole(), 2);
-    }
-    ASSERT_EQ(canvas.keptBytes(), 2U * 1100 * 600 * 4) << "the paper and the box make a room";
-
-    // The window has lost its picture, so it is drawn whole, as a box of the room is taken away.
-    canvas.drawNextAnyway();
-    box.setY(260);
-    EXPECT_LE(differenceFromWhole(), 2);
-    EXPECT_FALSE(canvas.madeAnew().room);
-    mover.setX(330);
-    EXPECT_LE(differenceFromWhole(), 2);
-    EXPECT_TRUE(canvas.madeAnew().room);
-    EXPECT_LT(changedShare(), 0.5) << "the room's picture is made at a picture drawn in parts";
-    mover.setX(360);
-    EXPECT_LE(differenceFromWhole(), 2);
-    EXPECT_FALSE(canvas.madeAnew().room);
-}
-
 // The bench draws a busy picture again to time it, and it must draw exactly what was drawn the first time: a
 // backdrop that starts to creep is shown where it was, and is no more still for being drawn again.
 TEST_F(Drawn, APictureDrawnAgainIsDrawnAsItWasTheFirstTime) {

@@ -184,7 +184,6 @@ private:
     std::vector<PixelBox> changed_;
     bool lastWasOffscreen_ = false;
     StillRoom stillRoom_;
-    bool roomBehind_ = false;  ///< the room's picture is not yet that of the room, whose drawings were drawn
     std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
     std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
     int reusedLayers_ = 0;                             ///< by the picture being drawn
@@ -195,7 +194,6 @@ private:
     bool previousValid_ = false;
     bool windowHeldBefore_ = false;
     StillRoom stillRoomBefore_;
-    bool roomBehindBefore_ = false;
     /// The drawings that the last picture showed where they were though they had moved: drawn again, they
     /// are those of the last picture already, and would look still.
     std::vector<bool> drifting_;

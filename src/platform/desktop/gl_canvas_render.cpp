@@ -66,7 +66,6 @@ void GlCanvas::drawAgain() {
     last_ = previous_;
     lastValid_ = previousValid_;
     windowHolds_ = windowHeldBefore_;
-    roomBehind_ = roomBehindBefore_;
     rendered_ = false;
     drawingAgain_ = true;
     finish();
@@ -106,7 +105,6 @@ bool GlCanvas::render() {
     previousValid_ = lastValid_;
     windowHeldBefore_ = windowHolds_;
     stillRoomBefore_ = stillRoom_;
-    roomBehindBefore_ = roomBehind_;
     const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
     if (!drawingAgain_) {
         drifting_.clear();
@@ -132,25 +130,17 @@ bool GlCanvas::render() {
     const Target whole = mainTarget();
     StillRoom::Choice choice;
     if (keeping_) choice = stillRoom_.choose(picture_, drifting);
-    // A room that changes under a picture drawn whole is drawn in place, as laying down its picture would
-    // cost a screen more; its picture is drawn at the next picture that is drawn in parts.
-    const bool drawnWhole = changed_.size() == 1 && changed_.front() == everywhere;
-    if (choice.redraw && drawnWhole) {
-        roomBehind_ = true;
-    } else if (choice.used() && (choice.redraw || roomBehind_)) {
-        drawRoom(choice);
-        madeAnew_.room = true;
-    }
-    const bool roomLaid = choice.used() && !roomBehind_;
+    madeAnew_.room = choice.redraw;
+    if (choice.redraw) drawRoom(choice);
     // Each part that changed is drawn anew from the bottom up: the room or black, and then what is not in the
     // room and reaches into it.
-    std::vector<bool> skipped = roomLaid ? choice.inRoom : std::vector<bool>{};
+    std::vector<bool> skipped = choice.inRoom;
     skipped.resize(picture_.size(), false);
     for (const PixelBox& part : changed_) {
         within_ = part;
         aimed_ = false;
         aim(whole, kStage);
-        if (roomLaid) {
+        if (choice.used()) {
             quadOver(everywhere, *room_, {1, 1}, {}, {room_->id, Program::Plain, Blend::Replace, false}, {});
         } else {
             gl_.ClearColor(0, 0, 0, 1);
@@ -181,8 +171,7 @@ void GlCanvas::drawRoom(const StillRoom::Choice& choice) {
     for (std::size_t index = 0; index < picture_.size(); ++index) {
         if (choice.inRoom[index]) inRoom.push_back(picture_[index]);
     }
-    const bool known = room_ && !roomBehind_ && !choice.replaced.empty();
-    roomBehind_ = false;
+    const bool known = room_ && !choice.replaced.empty();
     if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
     const Target room{room_.get(), everywhere};
     for (const PixelBox& part : known ? changedBoxes(choice.replaced, inRoom) : std::vector{everywhere}) {
