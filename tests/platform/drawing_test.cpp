@@ -441,6 +441,25 @@ TEST_F(Drawn, APictureDrawnAgainIsDrawnAsItWasTheFirstTime) {
     EXPECT_EQ(canvas.changed(), changed);
 }
 
+// A camera that comes to rest leaves the backdrop a fraction of a pixel from where it is shown. It is shown
+// there from then on, and stands still there, so the room can take it.
+TEST_F(Drawn, ADrawingThatStopsShortOfAStepStandsStillWhereItIsShown) {
+    Node& paper = *t.stage.root().children().front();
+    Node& mover = add("disc", {0, 120});
+    GlCanvas& canvas = window.canvas();
+    bool roomMade = false;
+    for (int picture = 0; picture < 24; ++picture) {
+        if (picture == 1) paper.setX(0.3F * 800 / 1100);
+        mover.setX(static_cast<float>(picture) * 30);
+        canvas.beginOffscreen(1100, 600);
+        t.stage.paint(canvas);
+        ASSERT_TRUE(canvas.flush());
+        roomMade = roomMade || canvas.madeAnew().room;
+    }
+    EXPECT_TRUE(roomMade) << "the paper went into the room once it had stood still";
+    EXPECT_LE(differenceFromWhole(), 2);
+}
+
 // Pages are put in the canvas's order as they are unpacked; any other image is put in it as it is uploaded.
 TEST_F(Drawn, PicturesKeepTheirColoursInEitherOrderOfBytes) {
     GlCanvas& canvas = window.canvas();

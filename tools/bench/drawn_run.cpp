@@ -89,8 +89,10 @@ public:
 
         const BusyFrame& busiest = busiest_.front();
         fmt::print("draw_ratio {:.2f}\ndraw_ms {:.1f}\n", busiest.ratio, busiest.milliseconds);
+        // Beside each, the bare picture's time: a change to the canvas can move it, and the ratio with it.
         for (const BusyFrame& frame : busiest_)
-            logLine(fmt::format("  ({:.2f}, {:.1f} ms: {})", frame.ratio, frame.milliseconds, frame.where));
+            logLine(fmt::format("  ({:.2f}, {:.1f} ms against {:.1f} ms bare: {})", frame.ratio,
+                                frame.milliseconds, frame.milliseconds / frame.ratio, frame.where));
         fmt::print("cores_title {:.2f}\n", title_.value());
         std::string busiestStep;
         for (const auto& [screen, cores] : cores_) {

@@ -194,9 +194,11 @@ private:
     bool previousValid_ = false;
     bool windowHeldBefore_ = false;
     StillRoom stillRoomBefore_;
-    /// The drawings that the last picture showed where they were though they had moved: drawn again, they
-    /// are those of the last picture already, and would look still.
+    /// The drawings that the last picture showed where they were though they were on the move: drawn again,
+    /// they are those of the last picture already, and would look still.
     std::vector<bool> drifting_;
+    /// The drawings that the last picture put back where they were shown, as they were written.
+    std::vector<DrawItem> writtenUnshown_;
     bool drawingAgain_ = false;
     std::map<std::uint64_t, KeptStrokes> keptStrokes_;
     long pictures_ = 0;  ///< begun so far

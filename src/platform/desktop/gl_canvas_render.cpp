@@ -108,11 +108,14 @@ bool GlCanvas::render() {
     const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
     if (!drawingAgain_) {
         drifting_.clear();
+        Settled settled;
         if (sameTarget) {
-            drifting_ = settle(picture_, last_,
-                               {2 * kUnseenPixels / static_cast<float>(width_),
-                                2 * kUnseenPixels / static_cast<float>(height_), kUnseenShade});
+            settled = settle(picture_, last_,
+                             {2 * kUnseenPixels / static_cast<float>(width_),
+                              2 * kUnseenPixels / static_cast<float>(height_), kUnseenShade});
+            drifting_ = stillMoving(settled, writtenUnshown_);
         }
+        writtenUnshown_ = std::move(settled.written);
     }
     const std::vector<bool>& drifting = drifting_;
     if (sameTarget && sameItems(picture_, last_)) return false;

@@ -28,9 +28,8 @@ bool looksTheSame(const DrawItem& now, const DrawItem& shown, const Unseen& unse
 
 }  // namespace
 
-std::vector<bool> settle(std::vector<DrawItem>& picture, const std::vector<DrawItem>& shown,
-                         const Unseen& unseen) {
-    std::vector<bool> settled(picture.size(), false);
+Settled settle(std::vector<DrawItem>& picture, const std::vector<DrawItem>& shown, const Unseen& unseen) {
+    Settled settled{std::vector<bool>(picture.size(), false), {}};
     const auto [first, before, now] = differingMiddles(shown, picture);
     if (now.size() * before.size() > kLargestComparison) return settled;
 
@@ -39,10 +38,25 @@ std::vector<bool> settle(std::vector<DrawItem>& picture, const std::vector<DrawI
     for (const auto& [i, j] : pairs) {
         DrawItem& drawing = picture[first + j];
         if (drawing == before[i] || !looksTheSame(drawing, before[i], unseen)) continue;
+        settled.written.push_back(std::move(drawing));
         drawing = before[i];
-        settled[first + j] = true;
+        settled.putBack[first + j] = true;
     }
     return settled;
+}
+
+std::vector<bool> stillMoving(const Settled& now, const std::vector<DrawItem>& writtenBefore) {
+    std::vector<bool> moving = now.putBack;
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < moving.size(); ++index) {
+        if (!moving[index]) continue;
+        const DrawItem& written = now.written[next];
+        // Most keep their place among those put back.
+        const bool inItsPlace = next < writtenBefore.size() && writtenBefore[next] == written;
+        moving[index] = !inItsPlace && std::ranges::find(writtenBefore, written) == writtenBefore.end();
+        ++next;
+    }
+    return moving;
 }
 
 }  // namespace nolie
