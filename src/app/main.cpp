@@ -6,6 +6,7 @@
 #include "platform/audio/speakers.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/file_store.h"
+#include "platform/desktop/large_pages.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 
@@ -72,7 +73,8 @@ void run() {
 }  // namespace
 }  // namespace nolie
 
-int main() {
+int main(int /*count*/, char** arguments) {
+    nolie::startWithLargePages(arguments);
     try {
         nolie::run();
         return EXIT_SUCCESS;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <future>
 
 #include "stage/archive.h"
@@ -58,6 +59,9 @@ void Library::notePages(const Drawing& drawing, std::vector<bool>& pages) const 
 
 void Library::load(const std::vector<bool>& pages) {
     if (!canvas_) return;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (pages[page] && pages_[page].setAside) takeBack(pages_[page]);
+    }
     // Unpacking is the slow part, and the pages can do that side by side.
     std::vector<std::future<Image>> unpacking(pages_.size());
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -74,6 +78,7 @@ void Library::load(const std::vector<bool>& pages) {
 }
 
 const Texture& Library::texture(int page) {
+    if (pages_[page].setAside) takeBack(pages_[page]);
     if (!pages_[page].texture) {
         Image image = loadImage(folder_ / table_.pages[page]);
         canvas_->prepare(image);
@@ -84,9 +89,39 @@ const Texture& Library::texture(int page) {
 
 void Library::keepOnly(const std::vector<bool>& pages) {
     for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (page < pages.size() && pages[page]) continue;
-        bytes_ -= pages_[page].bytes;
-        pages_[page] = {};
+        if (page >= pages.size() || !pages[page])
+            letGo(pages_[page]);
+        else if (pages_[page].setAside)
+            takeBack(pages_[page]);
+    }
+}
+
+void Library::setAside(const std::vector<bool>& pages) {
+    ceiling_ = bytes_;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        Page& held = pages_[page];
+        if ((page < pages.size() && pages[page]) || !held.texture || held.setAside) continue;
+        held.setAside = true;
+        setAsideBytes_ += held.bytes;
+    }
+}
+
+void Library::takeBack(Page& page) {
+    page.setAside = false;
+    setAsideBytes_ -= page.bytes;
+}
+
+void Library::letGo(Page& page) {
+    if (page.setAside) setAsideBytes_ -= page.bytes;
+    bytes_ -= page.bytes;
+    page = {};
+}
+
+void Library::makeRoomFor(std::size_t incoming) {
+    while (setAsideBytes_ > 0 && bytes_ + incoming > ceiling_) {
+        Page& largest = *std::ranges::max_element(
+            pages_, {}, [](const Page& page) { return page.setAside ? page.bytes : 0; });
+        letGo(largest);
     }
 }
 
@@ -112,6 +147,7 @@ void Library::notePeak() {
 }
 
 void Library::upload(int page, const Image& image) {
+    makeRoomFor(image.pixels.size());
     bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size()};
     bytes_ += pages_[page].bytes;

@@ -40,9 +40,15 @@ public:
     void load(const std::vector<bool>& pages);
     /// One atlas page, read now if it is not loaded.
     const Texture& texture(int page);
-    /// Frees every page that is not marked.
+    /// Frees every page that is not marked, set aside or not.
     void keepOnly(const std::vector<bool>& pages);
-    bool isLoaded(int page) const { return pages_[page].texture != nullptr; }
+    /// Sets aside every page that is not marked, for a scene that is going while the next is built: a
+    /// `load` that wants one of them takes it back unread, and a page that has to be read frees as many
+    /// of them as keep what is held at no more than before. What is left goes at the next `keepOnly`.
+    void setAside(const std::vector<bool>& pages);
+    /// Held, and not set aside.
+    bool isLoaded(int page) const { return pages_[page].texture && !pages_[page].setAside; }
+    /// Of every page in memory, set aside or not.
     std::size_t textureBytes() const { return bytes_; }
     /// The most that was held at once since `resetPeak`.
     std::size_t peakTextureBytes() const { return peak_; }
@@ -54,9 +60,14 @@ private:
     struct Page {
         std::unique_ptr<const Texture> texture;
         std::size_t bytes = 0;
+        bool setAside = false;
     };
 
     void upload(int page, const Image& image);
+    /// Frees pages set aside, the largest first, until `incoming` more bytes fit under the ceiling.
+    void makeRoomFor(std::size_t incoming);
+    void letGo(Page& page);
+    void takeBack(Page& page);
     void notePeak();
 
     std::filesystem::path folder_;
@@ -66,6 +77,8 @@ private:
     std::set<std::string, std::less<>> childNames_;
     std::vector<Page> pages_;
     std::size_t bytes_ = 0;
+    std::size_t setAsideBytes_ = 0;
+    std::size_t ceiling_ = 0;  ///< what was held when pages were last set aside
     std::size_t peak_ = 0;
     std::vector<std::pair<int, std::size_t>> heldAtPeak_;  ///< page and bytes
 };

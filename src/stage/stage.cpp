@@ -40,7 +40,8 @@ std::shared_ptr<Node> Stage::make(const Symbol& symbol, std::shared_ptr<const Sc
     try {
         const bool releaseFirst = releaseBeforeBuilding_ && library_.textureBytes() > heldWhileBuilding_;
         if (releaseFirst) releaseBeforeBuilding_ = false;
-        readTextures(releaseFirst);
+        // Set aside rather than freed: the rest of the next scene, made after this, may show them again.
+        readTextures(releaseFirst ? Release::setAside : Release::nothing);
     } catch (const AssetError&) {
         due_.resize(queued);  // what cannot be shown runs nothing
         throw;
@@ -116,7 +117,7 @@ void Stage::update(Duration elapsed) {
 void Stage::paint(Canvas& canvas) const {
     // What has been made since the last frame, such as what a slot was told to wear, is read here.
     guard([&] {
-        readTextures(false);
+        readTextures(Release::nothing);
         root_->paint(canvas, {}, {});
     });
 }
@@ -184,19 +185,18 @@ void Stage::sweep() {
     const std::size_t held = library_.textureBytes();
     const bool overBudget = held > kTextureBudget && held > heldAfterRelease_ + kTextureSlack;
     releaseBeforeBuilding_ = false;
-    readTextures(std::exchange(releaseTextures_, false) || overBudget);
+    readTextures(std::exchange(releaseTextures_, false) || overBudget ? Release::freed : Release::nothing);
 }
 
-void Stage::readTextures(bool release) const {
+void Stage::readTextures(Release release) const {
     if (!library_.draws()) return;
     // Taken first: a page that cannot be read is not tried again at the end of every frame.
     std::vector<bool> wanted = std::exchange(wanted_, {});
-    if (release) {
-        notePagesShown(*root_, wanted);
-        library_.keepOnly(wanted);
-    }
+    if (release != Release::nothing) notePagesShown(*root_, wanted);
+    if (release == Release::setAside) library_.setAside(wanted);
+    if (release == Release::freed) library_.keepOnly(wanted);
     library_.load(wanted);
-    if (release) heldAfterRelease_ = library_.textureBytes();
+    if (release != Release::nothing) heldAfterRelease_ = library_.textureBytes();
 }
 
 void Stage::notePagesShown(const Node& tree, std::vector<bool>& pages) const {

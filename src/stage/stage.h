@@ -134,9 +134,11 @@ private:
     void sweepEnded();
     /// That, and then reads and frees textures.
     void sweep();
-    /// Reads the textures of the drawings made since the last reading, and first frees what nothing on
-    /// the stage shows if `release`.
-    void readTextures(bool release) const;
+    /// What goes of what nothing on the stage shows, before the textures are read.
+    enum class Release { nothing, setAside, freed };
+    /// Reads the textures of the drawings made since the last reading, after releasing what nothing on
+    /// the stage shows as `release` says.
+    void readTextures(Release release) const;
     /// Marks the pages of every drawing in the tree.
     void notePagesShown(const Node& tree, std::vector<bool>& pages) const;
 

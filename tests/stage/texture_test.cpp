@@ -21,7 +21,7 @@ class Pages : public testing::Test {
 protected:
     static std::filesystem::path build(const TestAssets& into) {
         into.write("a.svg",
-                   R"(<g id="box" data-symbol="drawing"><rect width="100" height="100" fill="#F00"/></g>)");
+                   R"(<g id="box" data-symbol="drawing"><rect width="40" height="40" fill="#F00"/></g>)");
         into.write("b.svg", R"(<g id="sun" data-symbol="drawing"><circle r="60" fill="#FC0"/></g>)");
         into.write("c.svg", R"(<g id="moon" data-symbol="drawing"><circle r="40" fill="#CCE"/></g>)");
         into.write("a.clips",
@@ -98,6 +98,37 @@ TEST_F(Pages, ALargeSceneIsReadOnlyOnceTheOneBeforeHasGoneAndWhatBothShowIsNotRe
 
     stage.runFrames(1);
     EXPECT_EQ(loaded(), "-bc");
+}
+
+TEST_F(Pages, ALargeSceneBuiltInPartsTakesBackUnreadWhatItShowsAgainAndWhatItDoesNotGoesAtTheEndOfTheFrame) {
+    stage.setHeldWhileBuilding(0);
+    Clip& first = show("first");
+    stage.runFrames(1);
+    const std::size_t before = library.textureBytes();
+    first.remove();
+    stage.releaseTexturesBeforeBuilding();
+    library.resetPeak();
+
+    // The next scene's first part shows neither the box nor the sun: both are set aside, and reading the
+    // moon frees the larger of them. Its next part shows the box.
+    const auto moon = stage.make("t/moon");
+    stage.root().add(moon);
+    const auto box = stage.make("t/box");
+    stage.root().add(box);
+    EXPECT_EQ(loaded(), "a-c");
+    EXPECT_EQ(canvas.uploads, 3) << "the box was taken back unread";
+    EXPECT_LE(library.peakTextureBytes(), before) << "no more is held than before";
+
+    const std::size_t both = library.textureBytes();
+    moon->remove();
+    box->remove();
+    stage.releaseTexturesBeforeBuilding();
+    stage.root().add(stage.make("t/box"));
+    EXPECT_EQ(loaded(), "a--");
+    EXPECT_EQ(library.textureBytes(), both) << "the moon is only set aside";
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "a--");
+    EXPECT_LT(library.textureBytes(), both) << "and goes at the end of the frame";
 }
 
 TEST_F(Pages, ASmallSceneStaysUntilTheNextHasBeenBuiltWhichMayShowItAgain) {

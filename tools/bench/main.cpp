@@ -11,6 +11,7 @@
 #include "platform/audio/silent_mixer.h"
 #include "platform/audio/speakers.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/large_pages.h"
 #include "platform/log.h"
 
 namespace nolie {
@@ -122,6 +123,7 @@ void Peak::print(const char* name) const {
 }  // namespace nolie
 
 int main(int count, char** arguments) {
+    nolie::startWithLargePages(arguments);  // as the game does
     // The software renderer's threads, as many as it would choose on a machine of four cores, so that the
     // figures do not depend on how many this one has.
     setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
