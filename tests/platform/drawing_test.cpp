@@ -87,6 +87,13 @@ protected:
         return worst;
     }
 
+    /// Whether the game's canvas drew the stage's picture, which it does not where it looks as the last.
+    bool drawn() {
+        window.canvas().beginOffscreen(1100, 600);
+        t.stage.paint(window.canvas());
+        return window.canvas().flush();
+    }
+
     /// How much of the picture was drawn again.
     double changedShare() {
         double pixels = 0;
@@ -376,11 +383,6 @@ TEST_F(Drawn, ADrawingThatCreepsIsDrawnAgainOnlyOnceTheStepShows) {
     // Its square reach takes in the box's corner, which its round picture leaves alone.
     Node& neighbour = add("disc", {60, 60});
     GlCanvas& canvas = window.canvas();
-    const auto drawn = [&] {
-        canvas.beginOffscreen(1100, 600);
-        t.stage.paint(canvas);
-        return canvas.flush();
-    };
     // The pixel on the box's left edge at its top corner, half covered, which shows any step across.
     const auto corner = [&] { return canvas.snapshot().pixels[4 * (138 * 1100 + 137) + 1]; };
     constexpr float kPixel = 800.0F / 1100;  // in points
@@ -400,14 +402,25 @@ TEST_F(Drawn, ADrawingThatCreepsIsDrawnAgainOnlyOnceTheStepShows) {
     EXPECT_LE(differenceFromWhole(), 2) << "once drawn again, it is where it is";
 }
 
+// One that creeps wholly inside a part drawn again for another reason is drawn where it now is: that costs
+// nothing, and it then moves on from there with whatever moved.
+TEST_F(Drawn, ADrawingThatCreepsWhollyInsideAPartDrawnAgainCatchesUp) {
+    Node& ring = add("ring", {300, 240});
+    Node& creeper = add("box", {250, 190});
+    constexpr float kPixel = 800.0F / 1100;
+
+    ASSERT_TRUE(drawn());
+    creeper.setX(250 + 0.45F * kPixel);
+    ASSERT_FALSE(drawn());
+    creeper.setX(250 + 0.9F * kPixel);
+    ring.setX(303);
+    ASSERT_TRUE(drawn());
+    EXPECT_LE(differenceFromWhole(), 2) << "the box is drawn where it is";
+}
+
 TEST_F(Drawn, APictureThatLooksAsTheLastOneIsNotDrawnAgain) {
     Node& box = add("box", {100, 100});
     GlCanvas& canvas = window.canvas();
-    const auto drawn = [&] {
-        canvas.beginOffscreen(1100, 600);
-        t.stage.paint(canvas);
-        return canvas.flush();
-    };
     EXPECT_TRUE(drawn());
     EXPECT_FALSE(drawn());
     box.setAlpha(0.9F);

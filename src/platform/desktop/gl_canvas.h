@@ -130,6 +130,9 @@ private:
     /// Returns false if nothing was drawn, as the picture would look as the last one did.
     bool render();
     Target mainTarget() const;
+    /// Draws where they are now the drawings on the move that were to be shown where they were, but lie
+    /// wholly in the parts drawn again.
+    void catchUpWithinChanges();
     /// Where a picture made of `now` differs from one made of `before`: the whole of it where most does.
     std::vector<PixelBox> changedBoxes(const std::vector<DrawItem>& before,
                                        const std::vector<DrawItem>& now) const;
@@ -199,6 +202,7 @@ private:
     std::vector<bool> drifting_;
     /// The drawings that the last picture put back where they were shown, as they were written.
     std::vector<DrawItem> writtenUnshown_;
+    std::vector<bool> putBack_;  ///< by drawing of the last picture
     bool drawingAgain_ = false;
     std::map<std::uint64_t, KeptStrokes> keptStrokes_;
     long pictures_ = 0;  ///< begun so far

@@ -116,6 +116,7 @@ bool GlCanvas::render() {
             drifting_ = stillMoving(settled, writtenUnshown_);
         }
         writtenUnshown_ = std::move(settled.written);
+        putBack_ = std::move(settled.putBack);
     }
     const std::vector<bool>& drifting = drifting_;
     if (sameTarget && sameItems(picture_, last_)) return false;
@@ -123,8 +124,12 @@ bool GlCanvas::render() {
     aimed_ = false;  // another canvas may have drawn since
     lastWasOffscreen_ = offscreen_;
     const PixelBox everywhere{0, 0, width_, height_};
-    changed_ =
-        sameTarget && (offscreen_ || windowHolds_) ? changedBoxes(last_, picture_) : std::vector{everywhere};
+    // Drawn again, the picture is drawn in the same parts, with what caught up then.
+    if (!drawingAgain_) {
+        changed_ = sameTarget && (offscreen_ || windowHolds_) ? changedBoxes(last_, picture_)
+                                                              : std::vector{everywhere};
+        catchUpWithinChanges();
+    }
 
     prepared_.clear();
     reusedLayers_ = 0;
@@ -164,6 +169,30 @@ bool GlCanvas::render() {
     windowHolds_ = !offscreen_ && windowKeeps_;
     forgetLayers(!choice.used() && reusedLayers_ == 0);
     return true;
+}
+
+// A drawing shown where it was while it moves on by less than a pixel is drawn where it now is when all of
+// it, there and here, lies in a part that is drawn again anyway. That costs nothing, and it moves on from
+// there with the rest of its puppet, which is then drawn again once its quickest piece has moved a pixel,
+// rather than whenever any piece has.
+void GlCanvas::catchUpWithinChanges() {
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    };
+    std::vector<Rect> parts;
+    for (const PixelBox& part : changed_) parts.push_back(pointsOf(part));
+    const auto drawnAgain = [&](const Rect& reach) {
+        return std::ranges::any_of(parts, [&](const Rect& part) { return inside(reach, part); });
+    };
+    std::size_t written = 0;
+    for (std::size_t index = 0; index < putBack_.size(); ++index) {
+        if (!putBack_[index]) continue;
+        const DrawItem& now = writtenUnshown_[written++];
+        // One that has stopped stays where it is shown, in the room if it is there.
+        if (!drifting_[index]) continue;
+        if (drawnAgain(now.reach()) && drawnAgain(picture_[index].reach())) picture_[index] = now;
+    }
 }
 
 // Where the room's picture holds a room that is known, only the parts in which the new one differs from it
