@@ -9,21 +9,21 @@ void Pointer::press(Point at, long finger) {
     finger_ = finger;
     wobbling_ = true;
     moveTo(at);
-    Node& target = stage_.targetAt(at);
+    Node& target = stage_.targetAt(touch_);
     pressed_ = target.weak_from_this();
     send(PointerAction::Press, target);
 }
 
 void Pointer::move(Point at, long finger) {
     if (finger_ && *finger_ != finger) return;
-    if (wobbling_ && (at - position_).length() <= kWobble) return;
+    if (wobbling_ && (at - touch_).length() <= kWobble) return;
     wobbling_ = false;
     moveTo(at);
-    send(PointerAction::Move, stage_.targetAt(at));
+    send(PointerAction::Move, stage_.targetAt(touch_));
 }
 
 bool Pointer::showsHand() const {
-    for (const Node* node = &stage_.targetAt(position_); node; node = node->parent()) {
+    for (const Node* node = &stage_.targetAt(touch_); node; node = node->parent()) {
         if (node->handCursor()) return true;
     }
     return false;
@@ -31,12 +31,12 @@ bool Pointer::showsHand() const {
 
 void Pointer::release(Point at, long finger) {
     if (finger_ != finger) return;
-    if (!wobbling_ || (at - position_).length() > kWobble) moveTo(at);
+    if (!wobbling_ || (at - touch_).length() > kWobble) moveTo(at);
     finger_.reset();
     wobbling_ = false;
 
     const auto pressed = std::exchange(pressed_, {}).lock();
-    const auto target = stage_.targetAt(position_).shared_from_this();
+    const auto target = stage_.targetAt(touch_).shared_from_this();
     send(PointerAction::Release, *target);
     if (target == pressed && target->onStage()) send(PointerAction::Click, *target);
 }
@@ -51,6 +51,8 @@ void Pointer::cancel() {
 
 Node* Pointer::dragged() const { return dragOwner_ && *dragOwner_ ? dragged_.lock().get() : nullptr; }
 
+Point Pointer::position() const { return dragged() ? touch_ - Point{0, lift_} : touch_; }
+
 void Pointer::listen(Owner owner, PointerAction action, Node& node, PointerHandler handler) {
     listeners_.add(std::move(owner), {action, node.weak_from_this(), std::move(handler)});
 }
@@ -59,7 +61,7 @@ void Pointer::startDrag(Owner owner, Node& node, Point grip) {
     dragOwner_ = std::move(owner);
     dragged_ = node.weak_from_this();
     grip_ = grip;
-    moveTo(position_);
+    moveTo(touch_);
 }
 
 void Pointer::stopDrag(const Owner& owner) {
@@ -67,16 +69,19 @@ void Pointer::stopDrag(const Owner& owner) {
 }
 
 void Pointer::moveTo(Point at) {
-    position_ = at;
+    touch_ = at;
+    lift_ = 0;
     Node* node = dragged();
     if (!node || !node->parent()) return;
     const Matrix toParent = node->parent()->toStage().inverse();
     node->setPosition(toParent * (at - grip_));
-    // What hangs from the finger near the bottom edge is lifted into sight, as far as the finger holds it.
+    // Near the bottom edge the finger lifts what it carries into sight, and is lifted with it: it still
+    // holds the thing where it holds it everywhere else, and both move on together.
     const Rect held = node->bounds();
-    const float below = held.bottom() - kStage.bottom();
-    const float lift = std::min(below, at.y - held.y);
-    if (below > 0 && lift > 0) node->setPosition(toParent * (at - grip_ - Point{0, lift}));
+    const float lift = std::min(held.bottom() - kStage.bottom(), held.y - kStage.y);
+    if (lift <= 0) return;
+    lift_ = lift;
+    node->setPosition(toParent * (position() - grip_));
 }
 
 void Pointer::send(PointerAction action, Node& target) {
@@ -84,7 +89,7 @@ void Pointer::send(PointerAction action, Node& target) {
     std::vector<std::shared_ptr<Node>> path;
     for (Node* node = &target; node; node = node->parent()) path.push_back(node->shared_from_this());
 
-    const PointerEvent event{action, position_, held(), target};
+    const PointerEvent event{action, position(), held(), target, touch_};
     stage_.guard([&] {
         for (const auto& node : path) {
             listeners_.visit([&](const Listener& listener) {

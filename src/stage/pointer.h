@@ -20,7 +20,12 @@ public:
     /// The finger's release will never come: ends the press where it is, without a click.
     void cancel();
 
-    Point position() const { return position_; }
+    /// Where the finger is, as far as the game goes: where it holds what it carries. That is where it
+    /// touches, except near the bottom edge, where the finger and what it carries are lifted together until
+    /// the thing is in sight.
+    Point position() const;
+    /// Where it touches the screen.
+    Point touch() const { return touch_; }
     bool held() const { return finger_.has_value(); }
     /// The node that is being dragged, or null.
     Node* dragged() const;
@@ -46,7 +51,8 @@ private:
 
     Stage& stage_;
     OwnedList<Listener> listeners_;
-    Point position_ = kStage.centre();
+    Point touch_ = kStage.centre();
+    float lift_ = 0;
     std::optional<long> finger_;
     bool wobbling_ = false;
     std::weak_ptr<Node> pressed_;

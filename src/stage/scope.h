@@ -12,9 +12,10 @@ enum class PointerAction { Press, Move, Release, Click };
 
 struct PointerEvent {
     PointerAction action = PointerAction::Press;
-    Point at;
+    Point at;           ///< where the finger holds what it carries, as `Pointer::position`
     bool held = false;  ///< the finger or the button is down
-    Node& target;       ///< the same all the way up the tree
+    Node& target;       ///< what it touches, the same all the way up the tree
+    Point touch = at;   ///< where it touches the screen
 
     const std::string& name() const { return target.name(); }
 };

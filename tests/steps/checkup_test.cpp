@@ -115,6 +115,40 @@ TEST_F(CheckUpTest, TheQuiltIsDownWhileTheCuffIsOnHerArm) {
     EXPECT_EQ(step.blanketPos, "up");
 }
 
+// The bottle pours only while the finger holds it over the spoon; taken away it stands upright on the
+// finger, and the spoon waits half full. Once the spoon is full, the bottle is back on the trolley.
+TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
+    putToBed();
+    rig.tap("syrupMC");
+    Clip& bottle = clipOf("Dsyrup");
+    ASSERT_EQ(stage.pointer().dragged(), &bottle);
+    EXPECT_TRUE(bottle.shows("upright"));
+
+    const Point spoon = scene().child("spoonMC").bounds().centre();
+    rig.tap(spoon);
+    stage.runFrames(4);
+    Clip& filling = clipOf("spoonMC.aniMC");
+    EXPECT_TRUE(bottle.shows("pouring"));
+    EXPECT_TRUE(bottle.visible());
+    const int poured = filling.frame();
+    EXPECT_GT(poured, 1);
+
+    stage.pointer().move(spoon + Point{0, -150});
+    stage.runFrames(10);
+    EXPECT_TRUE(bottle.shows("upright")) << "taken away from the spoon";
+    EXPECT_EQ(stage.pointer().dragged(), &bottle) << "and still on the finger";
+    EXPECT_EQ(filling.frame(), poured) << "the spoon waits";
+    EXPECT_EQ(clipOf("hand1").frame(), 5) << "the hand points at the spoon again";
+
+    rig.tap(spoon);
+    EXPECT_TRUE(bottle.shows("pouring"));
+    stage.runFrames(12);
+    EXPECT_TRUE(clipOf("spoonMC.aniMC").shows("end"));
+    EXPECT_FALSE(bottle.visible()) << "put down";
+    EXPECT_EQ(stage.pointer().dragged(), nullptr);
+    EXPECT_EQ(clipOf("syrupMC").frame(), 1) << "upright on the trolley";
+}
+
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {
     putToBed();
     rig.tap("lotionMC");

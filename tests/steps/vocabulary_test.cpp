@@ -497,6 +497,41 @@ TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNo
     EXPECT_FALSE(her.markAt("nowhere"));
 }
 
+// Near the bottom edge the finger lifts what it carries into sight and is lifted with it, so that it holds
+// the thing where it does higher up, and the two move together; a spot down there is still reached.
+TEST_F(Probing, NearTheBottomEdgeTheFingerAndWhatItCarriesAreLiftedTogether) {
+    int dropped = 0;
+    Probe& probe =
+        begin([&dropped](Probe& p) { p.onDrop("Dnolie", "duck", always, [&dropped] { ++dropped; }); });
+    Pointer& finger = stage.pointer();
+    finger.move({400, 200});
+    const Node& carried = probe.pick("Dnolie");
+    const auto heldAt = [&] {
+        const Rect held = carried.bounds();
+        return finger.position() - Point{held.x, held.y};
+    };
+    const Point everywhere = heldAt();
+    ASSERT_GT(carried.bounds().height, 200) << "tall enough to reach below the edge";
+
+    const Point touches[] = {{400, 470}, {150, 479}, {640, 430}, {640, 300}, {300, 460}};
+    for (const Point touch : touches) {
+        finger.move(touch);
+        const Rect held = carried.bounds();
+        EXPECT_LE(held.bottom(), kStage.bottom() + 0.01F) << touch.y << ": seen whole";
+        EXPECT_GE(held.y, kStage.y) << touch.y;
+        EXPECT_NEAR(heldAt().x, everywhere.x, 0.01F) << touch.y << ": held where it is held elsewhere";
+        EXPECT_NEAR(heldAt().y, everywhere.y, 0.01F) << touch.y;
+        EXPECT_FLOAT_EQ(finger.position().x, touch.x);
+    }
+
+    const Rect duck = probe.child("duck").bounds();
+    ASSERT_GT(duck.y, kStage.bottom() - carried.bounds().height / 2) << "the duck is in the bottom band";
+    rig.tap(duck.centre());
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(probe.dragObject(), nullptr);
+    EXPECT_EQ(finger.position(), duck.centre()) << "once it has let go, the finger is where it touches";
+}
+
 TEST_F(Probing, WhatIsWornAndSeatedLastsThroughEveryPoseUntilItIsTakenOff) {
     std::vector<std::string> tapped;
     Probe& probe = begin([&tapped](Probe& p) {

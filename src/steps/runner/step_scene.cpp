@@ -376,7 +376,9 @@ bool StepScene::serveDrop(const PointerEvent& press) {
     const auto drop = std::ranges::find_if(drops_, [&](const Drop& row) {
         if (row.copy != dragObject_->name() || !row.condition.holds()) return false;
         const Rect target = row.target.bounds();
-        return row.test == DropTest::finger ? target.contains(press.at)
+        // Where the finger holds it, or, should the two have been lifted from the bottom edge, where it
+        // touches: a spot down there is still reached.
+        return row.test == DropTest::finger ? target.contains(press.at) || target.contains(press.touch)
                                             : !target.intersected(dragObject_->bounds()).empty();
     });
     if (drop == drops_.end()) return false;

@@ -43,6 +43,9 @@ private:
 
     // checkup_tools.cpp
     void tellSyrup();
+    void pourSyrup();
+    /// A finger that takes the bottle away from the spoon stops its pouring.
+    void holdSyrup(const PointerEvent& move);
     void nowPickSpoon();
     void tellLotion();
     void openFootZoom();

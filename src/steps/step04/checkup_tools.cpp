@@ -15,6 +15,8 @@ constexpr Point kFootZoomAt{415.4F, 274.2F};
 constexpr float kMaidHandIn = 206;
 constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
+/// Where the syrup runs into the spoon's bowl, in the spoon's own points.
+constexpr Point kSpoonBowl{-21, -9};
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
 constexpr int kGelMoves = 3;
@@ -36,13 +38,8 @@ void Step4_C::tellSyrup() {
             spoonMC.touchAsWhole();
             hand.show(HandFrame{5});
         });
-    onDrop("Dsyrup", "spoonMC", hand.at(HandFrame{5}), [this] {
-        spoonMC.ignoreTouch();
-        maidHint.bubble().show(1);
-        hand.hide();
-        spoonMC.show(2);
-        bothShow("lookAtSyrup");
-    });
+    onDrop("Dsyrup", "spoonMC", hand.at(HandFrame{5}), &Step4_C::pourSyrup);
+    onMove([this](const PointerEvent& move) { holdSyrup(move); }, Presses::counted);
     script("spoon_drop_373").at(3, cue("creamDrop")).at(11, stop, &Step4_C::nowPickSpoon);
 
     const Condition pourDone = [this] {
@@ -76,7 +73,37 @@ void Step4_C::tellSyrup() {
         });
 }
 
+// The bottle pours only while the finger holds it over the spoon. There it tips, and the spoon fills;
+// taken away, it stands upright on the finger again, and the spoon waits for it to come back.
+void Step4_C::pourSyrup() {
+    hand.hide();
+    if (spoonMC.frame() == 1) {
+        spoonMC.ignoreTouch();
+        maidHint.bubble().show(1);
+        spoonMC.show(2);
+        bothShow("lookAtSyrup");
+    } else {
+        spoonMC.clip("aniMC").play();
+    }
+    Clip& bottle = clip("Dsyrup");
+    bottle.show("pouring");
+    pick("Dsyrup");
+    scope.stopDrag();  // still in the hand, but tipped where it pours into the bowl
+    bottle.setPosition(bottle.parent()->toStage().inverse() * (spoonMC.toStage() * kSpoonBowl));
+}
+
+void Step4_C::holdSyrup(const PointerEvent& move) {
+    Clip& bottle = clip("Dsyrup");
+    if (dragObject() != &bottle || !bottle.shows("pouring") || spoonMC.bounds().contains(move.at)) return;
+    spoonMC.clip("aniMC").stop();
+    bottle.show("upright");
+    pick("Dsyrup");
+    hand.show(HandFrame{5});
+}
+
 void Step4_C::nowPickSpoon() {
+    removeDragObject();  // the bottle goes back on the trolley, upright
+    clip("Dsyrup").show("upright");
     bothShow("normal");
     syrupMC.prevFrame();
     spoonMC.touchAsWhole();
