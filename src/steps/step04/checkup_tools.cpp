@@ -17,6 +17,8 @@ constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
 /// Where the syrup runs into the spoon's bowl, in the spoon's own points.
 constexpr Point kSpoonBowl{-21, -9};
+/// How long the hand takes to put a tool back on the trolley.
+constexpr float kPutDownSeconds = 0.3F;
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
 constexpr int kGelMoves = 3;
@@ -101,11 +103,18 @@ void Step4_C::holdSyrup(const PointerEvent& move) {
     hand.show(HandFrame{5});
 }
 
+// The hand stands the bottle upright and puts it back in its place on the trolley, a short move away.
 void Step4_C::nowPickSpoon() {
-    removeDragObject();  // the bottle goes back on the trolley, upright
-    clip("Dsyrup").show("upright");
+    Clip& bottle = clip("Dsyrup");
+    removeDragObject();
+    bottle.show("upright");
+    bottle.setVisible(true);
+    const Point place = bottle.parent()->toStage().inverse() * syrupMC.toStage().origin();
+    scope.tween(bottle, kPutDownSeconds).position(place).ease(Ease::QuadOut).then([this, &bottle] {
+        bottle.setVisible(false);
+        syrupMC.prevFrame();
+    });
     bothShow("normal");
-    syrupMC.prevFrame();
     spoonMC.touchAsWhole();
     maidHint.request("fr_spoon");
 }
