@@ -160,6 +160,29 @@ TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
     EXPECT_EQ(clipOf("syrupMC").frame(), 1) << "upright on the trolley";
 }
 
+// The thermometer is in her mouth while it reads; then the hand puts it back on the trolley.
+TEST_F(CheckUpTest, TheThermometerReadsInHerMouthAndIsPutBackOnTheTrolley) {
+    putToBed();
+    rig.tap("thermometerMC");
+    rig.tap("hitPlaceFace");
+    stage.runFrames(10);
+    Node& carried = scene().child("Dtherometer");
+    Clip& onTheTrolley = clipOf("thermometerMC");
+    ASSERT_NE(scene().find("feverMeter"), nullptr) << "it reads";
+    EXPECT_NE(clipOf("queen3").find("thermometerInMouth"), nullptr) << "in her mouth";
+    EXPECT_FALSE(carried.visible() || onTheTrolley.visible());
+
+    for (int frame = 0; frame < 40 && scene().find("feverMeter"); ++frame) stage.runFrames(1);
+    ASSERT_EQ(scene().find("feverMeter"), nullptr) << "read";
+    stage.runFrames(2);
+    EXPECT_EQ(clipOf("queen3").find("thermometerInMouth"), nullptr) << "out of her mouth";
+    EXPECT_TRUE(carried.visible()) << "on its way back";
+    EXPECT_FALSE(onTheTrolley.visible());
+    stage.runFrames(8);
+    EXPECT_FALSE(carried.visible());
+    EXPECT_TRUE(onTheTrolley.visible()) << "back in its place";
+}
+
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {
     putToBed();
     rig.tap("lotionMC");

@@ -19,6 +19,9 @@ constexpr float kBarIn = -290;
 constexpr Point kSpoonBowl{-21, -9};
 /// How long the hand takes to put a tool back on the trolley.
 constexpr float kPutDownSeconds = 0.3F;
+/// The thermometer as it is drawn in her mouth (its size on the stage), and as it lies on the trolley.
+constexpr Step4_C::Lying kThermometerInMouth{.degrees = 70, .scale = 0.91F};
+constexpr Step4_C::Lying kThermometerLying{.degrees = 20, .scale = 1.2F};
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
 constexpr int kGelMoves = 3;
@@ -108,15 +111,24 @@ void Step4_C::nowPickSpoon() {
     Clip& bottle = clip("Dsyrup");
     removeDragObject();
     bottle.show("upright");
-    bottle.setVisible(true);
-    const Point place = bottle.parent()->toStage().inverse() * syrupMC.toStage().origin();
-    scope.tween(bottle, kPutDownSeconds).position(place).ease(Ease::QuadOut).then([this, &bottle] {
-        bottle.setVisible(false);
-        syrupMC.prevFrame();
-    });
+    putBack(bottle, syrupMC, {.scale = bottle.scaleX()}, [this] { syrupMC.prevFrame(); });
     bothShow("normal");
     spoonMC.touchAsWhole();
     maidHint.request("fr_spoon");
+}
+
+void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed) {
+    tool.setVisible(true);
+    const Point at = tool.parent()->toStage().inverse() * place.toStage().origin();
+    scope.tween(tool, kPutDownSeconds)
+        .position(at)
+        .rotation(lying.degrees)
+        .scale(lying.scale)
+        .ease(Ease::QuadOut)
+        .then([&tool, landed = std::move(landed)] {
+            tool.setVisible(false);
+            landed();
+        });
 }
 
 void Step4_C::tellLotion() {
@@ -251,8 +263,15 @@ void Step4_C::tellThermometer() {
     });
     script("ThermometerAppear_358").at(1, stop).at(2, cue("fever")).at(15, stop, [this] {
         playEffects("stopFever");
+        // From where it has come out of her mouth, the hand puts the thermometer back on the trolley.
+        Node& thermometer = child("Dtherometer");
+        if (const Node* taken = queen3.find("thermometerInMouth")) {
+            thermometer.setPosition(thermometer.parent()->toStage().inverse() * taken->toStage().origin());
+            thermometer.setRotation(kThermometerInMouth.degrees);
+            thermometer.setScale(kThermometerInMouth.scale);
+        }
+        putBack(thermometer, thermometerMC, kThermometerLying, [this] { thermometerMC.setVisible(true); });
         bothShow("normal");
-        thermometerMC.setVisible(true);
         feverMeter.remove();
         toolDone(therometerDone, "fr_thermometer");
         trayReturn();
