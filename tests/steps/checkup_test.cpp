@@ -116,7 +116,7 @@ TEST_F(CheckUpTest, TheQuiltIsDownWhileTheCuffIsOnHerArm) {
 }
 
 // The bottle pours only while the finger holds it over the spoon; taken away it stands upright on the
-// finger, and the spoon waits half full. Once the spoon is full, the bottle is back on the trolley.
+// finger, and the spoon waits half full. Once the spoon is full, the bottle is put back on the trolley.
 TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
     putToBed();
     rig.tap("syrupMC");
@@ -142,11 +142,45 @@ TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
 
     rig.tap(spoon);
     EXPECT_TRUE(bottle.shows("pouring"));
-    stage.runFrames(12);
-    EXPECT_TRUE(clipOf("spoonMC.aniMC").shows("end"));
+    for (int frame = 0; frame < 12 && !filling.shows("end"); ++frame) stage.runFrames(1);
+    ASSERT_TRUE(filling.shows("end"));
+    // Off the finger, the bottle is put back by hand: it moves from over the spoon to its place.
+    const Point overTheSpoon = bottle.toStage().origin();
+    const Point onTheTrolley = clipOf("syrupMC").toStage().origin();
+    stage.runFrames(2);
+    EXPECT_EQ(stage.pointer().dragged(), nullptr);
+    EXPECT_TRUE(bottle.visible() && bottle.shows("upright")) << "on its way back";
+    const float travelled = bottle.toStage().origin().x - overTheSpoon.x;
+    EXPECT_LT(travelled, 0);
+    EXPECT_GT(travelled, onTheTrolley.x - overTheSpoon.x);
+    EXPECT_EQ(clipOf("syrupMC").frame(), 2) << "its place still empty";
+    stage.runFrames(8);
     EXPECT_FALSE(bottle.visible()) << "put down";
     EXPECT_EQ(stage.pointer().dragged(), nullptr);
     EXPECT_EQ(clipOf("syrupMC").frame(), 1) << "upright on the trolley";
+}
+
+// The thermometer is in her mouth while it reads; then the hand puts it back on the trolley.
+TEST_F(CheckUpTest, TheThermometerReadsInHerMouthAndIsPutBackOnTheTrolley) {
+    putToBed();
+    rig.tap("thermometerMC");
+    rig.tap("hitPlaceFace");
+    stage.runFrames(10);
+    Node& carried = scene().child("Dtherometer");
+    Clip& onTheTrolley = clipOf("thermometerMC");
+    ASSERT_NE(scene().find("feverMeter"), nullptr) << "it reads";
+    EXPECT_NE(clipOf("queen3").find("thermometerInMouth"), nullptr) << "in her mouth";
+    EXPECT_FALSE(carried.visible() || onTheTrolley.visible());
+
+    for (int frame = 0; frame < 40 && scene().find("feverMeter"); ++frame) stage.runFrames(1);
+    ASSERT_EQ(scene().find("feverMeter"), nullptr) << "read";
+    stage.runFrames(2);
+    EXPECT_EQ(clipOf("queen3").find("thermometerInMouth"), nullptr) << "out of her mouth";
+    EXPECT_TRUE(carried.visible()) << "on its way back";
+    EXPECT_FALSE(onTheTrolley.visible());
+    stage.runFrames(8);
+    EXPECT_FALSE(carried.visible());
+    EXPECT_TRUE(onTheTrolley.visible()) << "back in its place";
 }
 
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {

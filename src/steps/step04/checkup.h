@@ -12,6 +12,12 @@ class Step4_C : public StepScene {
 public:
     Step4_C(StepRunner& runner, Step4& state);
 
+    /// How a tool lies: turned by so many degrees, at this size.
+    struct Lying {
+        float degrees = 0;
+        float scale = 1;
+    };
+
 private:
     // checkup.cpp
     void setScreen();
@@ -47,6 +53,9 @@ private:
     /// A finger that takes the bottle away from the spoon stops its pouring.
     void holdSyrup(const PointerEvent& move);
     void nowPickSpoon();
+    /// The hand puts a tool back in its place on the trolley, turned and sized as it lies there; once it is
+    /// there, `landed` shows the trolley's own.
+    void putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed);
     void tellLotion();
     void openFootZoom();
     void onHandAppear();

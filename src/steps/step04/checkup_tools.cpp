@@ -17,6 +17,11 @@ constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
 /// Where the syrup runs into the spoon's bowl, in the spoon's own points.
 constexpr Point kSpoonBowl{-21, -9};
+/// How long the hand takes to put a tool back on the trolley.
+constexpr float kPutDownSeconds = 0.3F;
+/// The thermometer as it is drawn in her mouth (its size on the stage), and as it lies on the trolley.
+constexpr Step4_C::Lying kThermometerInMouth{.degrees = 70, .scale = 0.91F};
+constexpr Step4_C::Lying kThermometerLying{.degrees = 20, .scale = 1.2F};
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
 constexpr int kGelMoves = 3;
@@ -101,13 +106,29 @@ void Step4_C::holdSyrup(const PointerEvent& move) {
     hand.show(HandFrame{5});
 }
 
+// The hand stands the bottle upright and puts it back in its place on the trolley, a short move away.
 void Step4_C::nowPickSpoon() {
-    removeDragObject();  // the bottle goes back on the trolley, upright
-    clip("Dsyrup").show("upright");
+    Clip& bottle = clip("Dsyrup");
+    removeDragObject();
+    bottle.show("upright");
+    putBack(bottle, syrupMC, {.scale = bottle.scaleX()}, [this] { syrupMC.prevFrame(); });
     bothShow("normal");
-    syrupMC.prevFrame();
     spoonMC.touchAsWhole();
     maidHint.request("fr_spoon");
+}
+
+void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed) {
+    tool.setVisible(true);
+    const Point at = tool.parent()->toStage().inverse() * place.toStage().origin();
+    scope.tween(tool, kPutDownSeconds)
+        .position(at)
+        .rotation(lying.degrees)
+        .scale(lying.scale)
+        .ease(Ease::QuadOut)
+        .then([&tool, landed = std::move(landed)] {
+            tool.setVisible(false);
+            landed();
+        });
 }
 
 void Step4_C::tellLotion() {
@@ -242,8 +263,15 @@ void Step4_C::tellThermometer() {
     });
     script("ThermometerAppear_358").at(1, stop).at(2, cue("fever")).at(15, stop, [this] {
         playEffects("stopFever");
+        // From where it has come out of her mouth, the hand puts the thermometer back on the trolley.
+        Node& thermometer = child("Dtherometer");
+        if (const Node* taken = queen3.find("thermometerInMouth")) {
+            thermometer.setPosition(thermometer.parent()->toStage().inverse() * taken->toStage().origin());
+            thermometer.setRotation(kThermometerInMouth.degrees);
+            thermometer.setScale(kThermometerInMouth.scale);
+        }
+        putBack(thermometer, thermometerMC, kThermometerLying, [this] { thermometerMC.setVisible(true); });
         bothShow("normal");
-        thermometerMC.setVisible(true);
         feverMeter.remove();
         toolDone(therometerDone, "fr_thermometer");
         trayReturn();
