@@ -92,6 +92,10 @@ void Node::setPosition(Point at) {
     setY(at.y);
 }
 
+void Node::placeOnStage(Point onStage) {
+    if (parent_) setPosition(parent_->toStage().inverse() * onStage);
+}
+
 void Node::setScale(float scaleX, float scaleY) {
     set(Tweened::ScaleX, scaleX);
     set(Tweened::ScaleY, scaleY);

@@ -74,6 +74,9 @@ public:
     void setX(float x) { set(Tweened::X, x); }
     void setY(float y) { set(Tweened::Y, y); }
     void setPosition(Point at);
+    /// Moves it so that its origin lies there on the stage. One that is on nothing, such as a stand-in for a
+    /// child that the art lacks, stays where it is.
+    void placeOnStage(Point onStage);
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
     /// Turns it to face the other way.

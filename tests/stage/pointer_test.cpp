@@ -127,5 +127,22 @@ TEST(Pointer, BoundsHoldHiddenAndMirroredAndABlankClipHasNone) {
     EXPECT_EQ(thing.bounds(), (Rect{100, 10, 200, 100}));
 }
 
+TEST(Pointer, AThingPlacedOnTheStageLandsThereInsideAnyParentAndOneOnNothingStays) {
+    TestStage t("holder thing box\n  blank\n  there - 1 -\n");
+    Clip& thing = t.show("thing");
+    thing.show("there");
+    thing.setPosition({100, 50});
+    thing.setScale(2);
+    ASSERT_FALSE(thing.children().empty());
+    Node& box = *thing.children().front();
+    box.placeOnStage({300, 250});
+    EXPECT_EQ(box.toStage().origin(), (Point{300, 250}));
+
+    const auto alone = t.stage.make("t/box");
+    alone->setPosition({7, 8});
+    alone->placeOnStage({300, 250});
+    EXPECT_EQ(alone->position(), (Point{7, 8}));
+}
+
 }  // namespace
 }  // namespace nolie

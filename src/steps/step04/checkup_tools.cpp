@@ -94,7 +94,7 @@ void Step4_C::pourSyrup() {
     bottle.show("pouring");
     pick("Dsyrup");
     scope.stopDrag();  // still in the hand, but tipped where it pours into the bowl
-    bottle.setPosition(bottle.parent()->toStage().inverse() * (spoonMC.toStage() * kSpoonBowl));
+    bottle.placeOnStage(spoonMC.toStage() * kSpoonBowl);
 }
 
 void Step4_C::holdSyrup(const PointerEvent& move) {
@@ -119,6 +119,7 @@ void Step4_C::nowPickSpoon() {
 
 void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed) {
     tool.setVisible(true);
+    if (!tool.parent()) return landed();
     const Point at = tool.parent()->toStage().inverse() * place.toStage().origin();
     scope.tween(tool, kPutDownSeconds)
         .position(at)
@@ -266,7 +267,7 @@ void Step4_C::tellThermometer() {
         // From where it has come out of her mouth, the hand puts the thermometer back on the trolley.
         Node& thermometer = child("Dtherometer");
         if (const Node* taken = queen3.find("thermometerInMouth")) {
-            thermometer.setPosition(thermometer.parent()->toStage().inverse() * taken->toStage().origin());
+            thermometer.placeOnStage(taken->toStage().origin());
             thermometer.setRotation(kThermometerInMouth.degrees);
             thermometer.setScale(kThermometerInMouth.scale);
         }
