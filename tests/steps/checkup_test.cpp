@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "autoplay/sight.h"
 #include "steps/step4_rig.h"
 
 namespace nolie {
@@ -49,6 +50,33 @@ protected:
         rig.tap("ultraMachineMC");
         // The first three moves are within a wobble of the press, so the last is the 30th.
         rub("hitPlaceStomach", 33);
+    }
+
+    /// A tool's drawing that shows on the stage, outside the bubbles: on its way, or in its place.
+    struct Seen {
+        const Node* drawing = nullptr;
+        /// Above every thing of the trolley that it overlaps.
+        bool aboveTheTrolley = true;
+    };
+    Seen seen(std::initializer_list<std::string_view> drawings) {
+        static constexpr std::string_view kTrolley[] = {"syrupMC",       "spoonMC",        "lotionMC",
+                                                        "thermometerMC", "aalaMC",         "bpMachineMC",
+                                                        "creamMC",       "ultraMachineMC", "musicMC"};
+        Seen found;
+        std::vector<Rect> above;  // the trolley's things drawn above whatever comes next
+        forEachShowing(scene(), [&](Node& node) {
+            if (std::ranges::find(kTrolley, node.name()) != std::end(kTrolley))
+                above.push_back(node.bounds());
+            const auto* drawn = dynamic_cast<const Puppet*>(&node);
+            if (found.drawing || !drawn ||
+                std::ranges::find(drawings, drawn->symbol().shortName()) == drawings.end())
+                return;
+            if (node.isWithin(scene().child("bubbleM")) || node.isWithin(scene().child("bubbleQ"))) return;
+            found.drawing = drawn;
+            found.aboveTheTrolley = std::ranges::none_of(
+                above, [&](const Rect& thing) { return !thing.intersected(node.bounds()).empty(); });
+        });
+        return found;
     }
 };
 
@@ -158,6 +186,39 @@ TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
     EXPECT_FALSE(bottle.visible()) << "put down";
     EXPECT_EQ(stage.pointer().dragged(), nullptr);
     EXPECT_EQ(clipOf("syrupMC").frame(), 1) << "upright on the trolley";
+}
+
+// From the trolley to her lips the spoon keeps its size; once she has taken her syrup it goes back in front
+// of the trolley's things, growing or shrinking no more than a little a frame, until it lies in its place.
+TEST_F(CheckUpTest, TheSpoonKeepsItsSizeToHerLipsAndGoesBackAboveTheTrolley) {
+    putToBed();
+    rig.tap("syrupMC");
+    rig.tap("spoonMC");
+    for (int frame = 0; frame < 40 && !clipOf("spoonMC.aniMC").shows("end"); ++frame) stage.runFrames(1);
+    awaitMaid();
+    const Node* full = seen({"spoonFull"}).drawing;
+    ASSERT_NE(full, nullptr);
+    const float onTheTrolley = full->toStage().meanScale();
+    rig.tap("spoonMC");
+    const Node* carried = seen({"spoonFull"}).drawing;
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->toStage().meanScale(), onTheTrolley, 0.01F) << "on the finger";
+
+    rig.tap("hitPlaceFace");
+    ASSERT_TRUE(clipOf("queen3").shows("takeSyrup"));
+    float size = onTheTrolley;
+    bool back = false;
+    for (int frame = 0; frame < 60 && !back; ++frame, stage.runFrames(1)) {
+        const Seen spoon = seen({"spoon", "spoonFull"});
+        ASSERT_NE(spoon.drawing, nullptr) << "frame " << frame;
+        const float now = spoon.drawing->toStage().meanScale();
+        EXPECT_NEAR(now / size, 1, 0.05F) << "frame " << frame;
+        size = now;
+        back = spoon.drawing->isWithin(scene().child("spoonMC"));
+        EXPECT_TRUE(back || spoon.aboveTheTrolley) << "frame " << frame;
+    }
+    EXPECT_TRUE(back) << "it lies on the trolley again";
+    EXPECT_EQ(clipOf("spoonMC").frame(), 1) << "empty";
 }
 
 // The thermometer is in her mouth while it reads; then the hand puts it back on the trolley.

@@ -17,10 +17,16 @@ constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
 /// Where the syrup runs into the spoon's bowl, in the spoon's own points.
 constexpr Point kSpoonBowl{-21, -9};
-/// How long the hand takes to put a tool back on the trolley.
+/// The middle of the bowl of the spoon that the finger carries, in its own points, and her lips in hers.
+constexpr Point kCarriedBowl{-14, -1};
+constexpr Point kLips{3, -261};
+/// How long the hand takes to bring a tool to her, or to put it back on the trolley.
 constexpr float kPutDownSeconds = 0.3F;
-/// The thermometer as it is drawn in her mouth (its size on the stage), and as it lies on the trolley.
+/// The thermometer as it is drawn in her mouth (its size on the stage); the syrup, the spoon and the
+/// thermometer as they lie on the trolley.
 constexpr Step4_C::Lying kThermometerInMouth{.degrees = 70, .scale = 0.91F};
+constexpr Step4_C::Lying kSyrupLying{.scale = 1.6F};
+constexpr Step4_C::Lying kSpoonLying{.scale = 1.5F};
 constexpr Step4_C::Lying kThermometerLying{.degrees = 20, .scale = 1.2F};
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
@@ -55,22 +61,24 @@ void Step4_C::tellSyrup() {
           Condition([this] { return !syrupDone; }) && showing(spoonMC, 2) && maidHint.asks("fr_spoon") &&
               pourDone,
           [this] {
+              // The full spoon, at its size on the trolley: the box that takes the press is larger.
+              const TakenFrom full = takenFrom(spoonMC.child("aniMC"));
               spoonMC.setVisible(false);
               spoonMC.show(1);
-              pick("Dspoon", "hitPlaceFace", HandFrame{6});
+              clip("Dspoon").show("full");
+              pick("Dspoon", "hitPlaceFace", HandFrame{6}, full);
               arm(child("hitPlaceFace"), kFaceX);
           });
     onDrop("Dspoon", "hitPlaceFace", maidHint.asks("fr_spoon") && hand.at(HandFrame{6}), [this] {
         resetHint(maidHint);
         maid3.show("lookAtQueen");
         queen3.show("takeSyrup");
+        spoonToLips();
     });
+    // She opens her mouth for the spoon on the pose's frame 9, and chews once it has gone.
     script("Mom_Syrup_321")
-        .at(24, cue("femaleNegativeExp"),
-            [this] {
-                reveal(spoonMC, 1);
-                spoonMC.ignoreTouch();
-            })
+        .at(14, &Step4_C::spoonFromLips)
+        .at(24, cue("femaleNegativeExp"))
         .at(45, stop, [this] {
             toolDone(syrupDone, "fr_syrup");
             bothShow("normal");
@@ -111,10 +119,28 @@ void Step4_C::nowPickSpoon() {
     Clip& bottle = clip("Dsyrup");
     removeDragObject();
     bottle.show("upright");
-    putBack(bottle, syrupMC, {.scale = bottle.scaleX()}, [this] { syrupMC.prevFrame(); });
+    putBack(bottle, syrupMC, kSyrupLying, [this] { syrupMC.prevFrame(); });
     bothShow("normal");
     spoonMC.touchAsWhole();
     maidHint.request("fr_spoon");
+}
+
+void Step4_C::spoonToLips() {
+    Node& spoon = child("Dspoon");
+    spoon.setVisible(true);
+    if (!spoon.parent()) return;
+    const Point by = queen3.toStage() * kLips - spoon.toStage() * kCarriedBowl;
+    const Point at = spoon.parent()->toStage().inverse() * (spoon.toStage().origin() + by);
+    scope.tween(spoon, kPutDownSeconds).position(at).ease(Ease::QuadOut);
+}
+
+void Step4_C::spoonFromLips() {
+    Clip& spoon = clip("Dspoon");
+    spoon.show("empty");
+    putBack(spoon, spoonMC, kSpoonLying, [this] {
+        reveal(spoonMC, 1);
+        spoonMC.ignoreTouch();
+    });
 }
 
 void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed) {
