@@ -221,27 +221,50 @@ TEST_F(CheckUpTest, TheSpoonKeepsItsSizeToHerLipsAndGoesBackAboveTheTrolley) {
     EXPECT_EQ(clipOf("spoonMC").frame(), 1) << "empty";
 }
 
-// The thermometer is in her mouth while it reads; then the hand puts it back on the trolley.
-TEST_F(CheckUpTest, TheThermometerReadsInHerMouthAndIsPutBackOnTheTrolley) {
+// The thermometer stays in her mouth, still, for as long as it reads, and comes out only once it has read;
+// from there the hand puts it back on the trolley, above the trolley's things, until it lies in its place.
+TEST_F(CheckUpTest, TheThermometerStaysInHerMouthUntilItHasRead) {
     putToBed();
     rig.tap("thermometerMC");
     rig.tap("hitPlaceFace");
-    stage.runFrames(10);
-    Node& carried = scene().child("Dtherometer");
-    Clip& onTheTrolley = clipOf("thermometerMC");
-    ASSERT_NE(scene().find("feverMeter"), nullptr) << "it reads";
-    EXPECT_NE(clipOf("queen3").find("thermometerInMouth"), nullptr) << "in her mouth";
-    EXPECT_FALSE(carried.visible() || onTheTrolley.visible());
+    const Node* inHerMouth = clipOf("queen3").find("thermometerInMouth");
+    ASSERT_NE(inHerMouth, nullptr);
+    const Point put = inHerMouth->toStage().origin();
+    const auto reading = [this] {
+        const auto* level = dynamic_cast<const Clip*>(scene().find("feverMeter.meter"));
+        return scene().find("feverMeter") && !(level && level->frame() == level->frameCount());
+    };
+    int frames = 0;
+    for (; frames < 80 && reading(); ++frames, stage.runFrames(1)) {
+        const Seen thermometer = seen({"thermometer"});
+        ASSERT_NE(thermometer.drawing, nullptr) << "frame " << frames;
+        ASSERT_TRUE(thermometer.drawing->isWithin(clipOf("queen3"))) << "in her mouth on frame " << frames;
+        EXPECT_LT((thermometer.drawing->toStage().origin() - put).length(), 0.01F) << "frame " << frames;
+    }
+    ASSERT_GT(frames, 20) << "it reads";
+    ASSERT_LT(frames, 80) << "and is done";
 
-    for (int frame = 0; frame < 40 && scene().find("feverMeter"); ++frame) stage.runFrames(1);
-    ASSERT_EQ(scene().find("feverMeter"), nullptr) << "read";
-    stage.runFrames(2);
-    EXPECT_EQ(clipOf("queen3").find("thermometerInMouth"), nullptr) << "out of her mouth";
-    EXPECT_TRUE(carried.visible()) << "on its way back";
-    EXPECT_FALSE(onTheTrolley.visible());
-    stage.runFrames(8);
-    EXPECT_FALSE(carried.visible());
-    EXPECT_TRUE(onTheTrolley.visible()) << "back in its place";
+    Matrix last;
+    bool takenOut = false;
+    bool back = false;
+    for (int frame = 0; frame < 40 && !back; ++frame, stage.runFrames(1)) {
+        const Seen thermometer = seen({"thermometer"});
+        ASSERT_NE(thermometer.drawing, nullptr) << "frame " << frame;
+        const Matrix now = thermometer.drawing->toStage();
+        back = thermometer.drawing->isWithin(clipOf("thermometerMC"));
+        if (back || thermometer.drawing->isWithin(clipOf("queen3"))) {
+            last = now;
+            continue;
+        }
+        EXPECT_TRUE(thermometer.aboveTheTrolley) << "frame " << frame;
+        if (std::exchange(takenOut, true)) continue;
+        // The hand takes it where it has come out, within a frame's slide, turned and sized as it was there.
+        EXPECT_LT((now.origin() - last.origin()).length(), 20) << "frame " << frame;
+        EXPECT_NEAR(now.a, last.a, 0.01F);
+        EXPECT_NEAR(now.b, last.b, 0.01F);
+    }
+    EXPECT_TRUE(takenOut && back) << "it lies on the trolley again";
+    EXPECT_FALSE(scene().child("Dtherometer").visible());
 }
 
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {

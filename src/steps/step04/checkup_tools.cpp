@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "steps/step04/checkup.h"
 
 namespace nolie {
@@ -22,9 +24,7 @@ constexpr Point kCarriedBowl{-14, -1};
 constexpr Point kLips{3, -261};
 /// How long the hand takes to bring a tool to her, or to put it back on the trolley.
 constexpr float kPutDownSeconds = 0.3F;
-/// The thermometer as it is drawn in her mouth (its size on the stage); the syrup, the spoon and the
-/// thermometer as they lie on the trolley.
-constexpr Step4_C::Lying kThermometerInMouth{.degrees = 70, .scale = 0.91F};
+/// The syrup, the spoon and the thermometer as they lie on the trolley.
 constexpr Step4_C::Lying kSyrupLying{.scale = 1.6F};
 constexpr Step4_C::Lying kSpoonLying{.scale = 1.5F};
 constexpr Step4_C::Lying kThermometerLying{.degrees = 20, .scale = 1.2F};
@@ -35,6 +35,15 @@ constexpr int kHeartMoves = 5;
 constexpr int kScanMoves = 30;
 
 const char* const kCircles[] = {"circle1", "circle2", "circle3", "circle4"};
+
+/// The copy is drawn where, and as, the other is drawn.
+void drawAs(Node& copy, const Node& drawn) {
+    if (!copy.parent()) return;
+    const Matrix there = copy.parent()->toStage().inverse() * drawn.toStage();
+    copy.setPosition(there.origin());
+    copy.setRotation(std::atan2(there.b, there.a) / kRadiansPerDegree);
+    copy.setScale(there.meanScale());
+}
 
 }  // namespace
 
@@ -288,15 +297,15 @@ void Step4_C::tellThermometer() {
     script("mc_tmeterreading_357").at(1, stop).at(3, cue("popup")).at(13, stop, [this] {
         feverMeter.clip("meter").playFrom(2);
     });
+    // The thermometer stays in her mouth until the reading is done; then she lets it go.
     script("ThermometerAppear_358").at(1, stop).at(2, cue("fever")).at(15, stop, [this] {
         playEffects("stopFever");
+        queen3.show("feverRead");
+    });
+    script("thermometerComesOut").at(6, stop, [this] {
         // From where it has come out of her mouth, the hand puts the thermometer back on the trolley.
         Node& thermometer = child("Dtherometer");
-        if (const Node* taken = queen3.find("thermometerInMouth")) {
-            thermometer.placeOnStage(taken->toStage().origin());
-            thermometer.setRotation(kThermometerInMouth.degrees);
-            thermometer.setScale(kThermometerInMouth.scale);
-        }
+        if (const Node* taken = queen3.find("thermometerInMouth")) drawAs(thermometer, *taken);
         putBack(thermometer, thermometerMC, kThermometerLying, [this] { thermometerMC.setVisible(true); });
         bothShow("normal");
         feverMeter.remove();
