@@ -221,19 +221,32 @@ TEST_F(CheckUpTest, TheSpoonKeepsItsSizeToHerLipsAndGoesBackAboveTheTrolley) {
     EXPECT_EQ(clipOf("spoonMC").frame(), 1) << "empty";
 }
 
-// The thermometer stays in her mouth, still, for as long as it reads, and comes out only once it has read;
-// from there the hand puts it back on the trolley, above the trolley's things, until it lies in its place.
-TEST_F(CheckUpTest, TheThermometerStaysInHerMouthUntilItHasRead) {
+// The thermometer keeps its size from the trolley onto the finger, and shrinks into her mouth a little a
+// frame; there it stays, still, for as long as it reads, and comes out only once it has read. From there
+// the hand puts it back on the trolley, above the trolley's things, until it lies in its place.
+TEST_F(CheckUpTest, TheThermometerShrinksIntoHerMouthAndStaysThereUntilItHasRead) {
     putToBed();
+    const auto sizeSeen = [this] {
+        const Node* thermometer = seen({"thermometer"}).drawing;
+        return thermometer ? thermometer->toStage().meanScale() : 0;
+    };
+    float size = sizeSeen();
     rig.tap("thermometerMC");
+    EXPECT_NEAR(sizeSeen(), size, 0.01F) << "on the finger";
     rig.tap("hitPlaceFace");
-    const Node* inHerMouth = clipOf("queen3").find("thermometerInMouth");
-    ASSERT_NE(inHerMouth, nullptr);
-    const Point put = inHerMouth->toStage().origin();
     const auto reading = [this] {
         const auto* level = dynamic_cast<const Clip*>(scene().find("feverMeter.meter"));
-        return scene().find("feverMeter") && !(level && level->frame() == level->frameCount());
+        return clipOf("feverMeter").visible() && !(level && level->frame() == level->frameCount());
     };
+    for (int frame = 0; frame < 20 && !reading(); ++frame, stage.runFrames(1)) {
+        const float now = sizeSeen();
+        EXPECT_NEAR(now / size, 1, 0.1F) << "frame " << frame;
+        size = now;
+    }
+    const Node* inHerMouth = clipOf("queen3").find("thermometerInMouth");
+    ASSERT_NE(inHerMouth, nullptr);
+    EXPECT_NEAR(inHerMouth->toStage().meanScale() / size, 1, 0.1F);
+    const Point put = inHerMouth->toStage().origin();
     int frames = 0;
     for (; frames < 80 && reading(); ++frames, stage.runFrames(1)) {
         const Seen thermometer = seen({"thermometer"});

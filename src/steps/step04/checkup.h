@@ -66,6 +66,9 @@ private:
     void attachLotion();
     void rubLotion(const PointerEvent& move);
     void tellThermometer();
+    /// The hand puts the thermometer from the finger into her mouth, turning and shrinking it on the way;
+    /// there it reads.
+    void thermometerIntoMouth();
     void tellHeartbeat();
     void listenToHeart(const PointerEvent& move);
     void aalaActivityDone();

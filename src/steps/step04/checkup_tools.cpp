@@ -36,13 +36,23 @@ constexpr int kScanMoves = 30;
 
 const char* const kCircles[] = {"circle1", "circle2", "circle3", "circle4"};
 
+/// Where the copy, a picture of the same thing, would be drawn as the other is, turned and sized so.
+struct Placing {
+    Point at;
+    Step4_C::Lying lying;
+};
+Placing placingAs(const Node& copy, const Node& drawn) {
+    const Matrix there = copy.parent()->toStage().inverse() * drawn.toStage();
+    return {there.origin(), {std::atan2(there.b, there.a) / kRadiansPerDegree, there.meanScale()}};
+}
+
 /// The copy is drawn where, and as, the other is drawn.
 void drawAs(Node& copy, const Node& drawn) {
     if (!copy.parent()) return;
-    const Matrix there = copy.parent()->toStage().inverse() * drawn.toStage();
-    copy.setPosition(there.origin());
-    copy.setRotation(std::atan2(there.b, there.a) / kRadiansPerDegree);
-    copy.setScale(there.meanScale());
+    const Placing there = placingAs(copy, drawn);
+    copy.setPosition(there.at);
+    copy.setRotation(there.lying.degrees);
+    copy.setScale(there.lying.scale);
 }
 
 }  // namespace
@@ -282,7 +292,8 @@ void Step4_C::tellThermometer() {
         [this] {
             showToolPicture("fr_thermometer");
             trayLock();
-            pick("Dtherometer", "hitPlaceFace", HandFrame{10});
+            // As it lies on the trolley: the box that takes the press is larger.
+            pick("Dtherometer", "hitPlaceFace", HandFrame{10}, takenFrom(*thermometerMC.children().front()));
             arm(child("hitPlaceFace"), kFaceX);
             thermometerMC.setVisible(false);
         });
@@ -291,8 +302,7 @@ void Step4_C::tellThermometer() {
         queen3.show("feverChecking");
         maid3.show("lookAtQueen");
         hand.hide();
-        feverMeter.setVisible(true);
-        feverMeter.playFrom(2);
+        thermometerIntoMouth();
     });
     script("mc_tmeterreading_357").at(1, stop).at(3, cue("popup")).at(13, stop, [this] {
         feverMeter.clip("meter").playFrom(2);
@@ -312,6 +322,29 @@ void Step4_C::tellThermometer() {
         toolDone(therometerDone, "fr_thermometer");
         trayReturn();
     });
+}
+
+void Step4_C::thermometerIntoMouth() {
+    Node& thermometer = child("Dtherometer");
+    Node* inHerMouth = queen3.find("thermometerInMouth");
+    const auto read = [this] {
+        feverMeter.setVisible(true);
+        feverMeter.playFrom(2);
+    };
+    if (!inHerMouth || !thermometer.parent()) return read();
+    inHerMouth->setVisible(false);
+    thermometer.setVisible(true);
+    const Placing there = placingAs(thermometer, *inHerMouth);
+    scope.tween(thermometer, kPutDownSeconds)
+        .position(there.at)
+        .rotation(there.lying.degrees)
+        .scale(there.lying.scale)
+        .ease(Ease::QuadOut)
+        .then([this, &thermometer, read] {
+            thermometer.setVisible(false);
+            if (Node* held = queen3.find("thermometerInMouth")) held->setVisible(true);
+            read();
+        });
 }
 
 void Step4_C::tellHeartbeat() {
