@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "autoplay/sight.h"
 #include "steps/step4_rig.h"
 
 namespace nolie {
@@ -49,6 +50,33 @@ protected:
         rig.tap("ultraMachineMC");
         // The first three moves are within a wobble of the press, so the last is the 30th.
         rub("hitPlaceStomach", 33);
+    }
+
+    /// A tool's drawing that shows on the stage, outside the bubbles: on its way, or in its place.
+    struct Seen {
+        const Node* drawing = nullptr;
+        /// Above every thing of the trolley that it overlaps.
+        bool aboveTheTrolley = true;
+    };
+    Seen seen(std::initializer_list<std::string_view> drawings) {
+        static constexpr std::string_view kTrolley[] = {"syrupMC",       "spoonMC",        "lotionMC",
+                                                        "thermometerMC", "aalaMC",         "bpMachineMC",
+                                                        "creamMC",       "ultraMachineMC", "musicMC"};
+        Seen found;
+        std::vector<Rect> above;  // the trolley's things drawn above whatever comes next
+        forEachShowing(scene(), [&](Node& node) {
+            if (std::ranges::find(kTrolley, node.name()) != std::end(kTrolley))
+                above.push_back(node.bounds());
+            const auto* drawn = dynamic_cast<const Puppet*>(&node);
+            if (found.drawing || !drawn ||
+                std::ranges::find(drawings, drawn->symbol().shortName()) == drawings.end())
+                return;
+            if (node.isWithin(scene().child("bubbleM")) || node.isWithin(scene().child("bubbleQ"))) return;
+            found.drawing = drawn;
+            found.aboveTheTrolley = std::ranges::none_of(
+                above, [&](const Rect& thing) { return !thing.intersected(node.bounds()).empty(); });
+        });
+        return found;
     }
 };
 
@@ -160,27 +188,96 @@ TEST_F(CheckUpTest, TheSyrupPoursOnlyWhileTheBottleIsHeldOverTheSpoon) {
     EXPECT_EQ(clipOf("syrupMC").frame(), 1) << "upright on the trolley";
 }
 
-// The thermometer is in her mouth while it reads; then the hand puts it back on the trolley.
-TEST_F(CheckUpTest, TheThermometerReadsInHerMouthAndIsPutBackOnTheTrolley) {
+// From the trolley to her lips the spoon keeps its size; once she has taken her syrup it goes back in front
+// of the trolley's things, growing or shrinking no more than a little a frame, until it lies in its place.
+TEST_F(CheckUpTest, TheSpoonKeepsItsSizeToHerLipsAndGoesBackAboveTheTrolley) {
     putToBed();
-    rig.tap("thermometerMC");
-    rig.tap("hitPlaceFace");
-    stage.runFrames(10);
-    Node& carried = scene().child("Dtherometer");
-    Clip& onTheTrolley = clipOf("thermometerMC");
-    ASSERT_NE(scene().find("feverMeter"), nullptr) << "it reads";
-    EXPECT_NE(clipOf("queen3").find("thermometerInMouth"), nullptr) << "in her mouth";
-    EXPECT_FALSE(carried.visible() || onTheTrolley.visible());
+    rig.tap("syrupMC");
+    rig.tap("spoonMC");
+    for (int frame = 0; frame < 40 && !clipOf("spoonMC.aniMC").shows("end"); ++frame) stage.runFrames(1);
+    awaitMaid();
+    const Node* full = seen({"spoonFull"}).drawing;
+    ASSERT_NE(full, nullptr);
+    const float onTheTrolley = full->toStage().meanScale();
+    rig.tap("spoonMC");
+    const Node* carried = seen({"spoonFull"}).drawing;
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->toStage().meanScale(), onTheTrolley, 0.01F) << "on the finger";
 
-    for (int frame = 0; frame < 40 && scene().find("feverMeter"); ++frame) stage.runFrames(1);
-    ASSERT_EQ(scene().find("feverMeter"), nullptr) << "read";
-    stage.runFrames(2);
-    EXPECT_EQ(clipOf("queen3").find("thermometerInMouth"), nullptr) << "out of her mouth";
-    EXPECT_TRUE(carried.visible()) << "on its way back";
-    EXPECT_FALSE(onTheTrolley.visible());
-    stage.runFrames(8);
-    EXPECT_FALSE(carried.visible());
-    EXPECT_TRUE(onTheTrolley.visible()) << "back in its place";
+    rig.tap("hitPlaceFace");
+    ASSERT_TRUE(clipOf("queen3").shows("takeSyrup"));
+    float size = onTheTrolley;
+    bool back = false;
+    for (int frame = 0; frame < 60 && !back; ++frame, stage.runFrames(1)) {
+        const Seen spoon = seen({"spoon", "spoonFull"});
+        ASSERT_NE(spoon.drawing, nullptr) << "frame " << frame;
+        const float now = spoon.drawing->toStage().meanScale();
+        EXPECT_NEAR(now / size, 1, 0.05F) << "frame " << frame;
+        size = now;
+        back = spoon.drawing->isWithin(scene().child("spoonMC"));
+        EXPECT_TRUE(back || spoon.aboveTheTrolley) << "frame " << frame;
+    }
+    EXPECT_TRUE(back) << "it lies on the trolley again";
+    EXPECT_EQ(clipOf("spoonMC").frame(), 1) << "empty";
+}
+
+// The thermometer keeps its size from the trolley onto the finger, and shrinks into her mouth a little a
+// frame; there it stays, still, for as long as it reads, and comes out only once it has read. From there
+// the hand puts it back on the trolley, above the trolley's things, until it lies in its place.
+TEST_F(CheckUpTest, TheThermometerShrinksIntoHerMouthAndStaysThereUntilItHasRead) {
+    putToBed();
+    const auto sizeSeen = [this] {
+        const Node* thermometer = seen({"thermometer"}).drawing;
+        return thermometer ? thermometer->toStage().meanScale() : 0;
+    };
+    float size = sizeSeen();
+    rig.tap("thermometerMC");
+    EXPECT_NEAR(sizeSeen(), size, 0.01F) << "on the finger";
+    rig.tap("hitPlaceFace");
+    const auto reading = [this] {
+        const auto* level = dynamic_cast<const Clip*>(scene().find("feverMeter.meter"));
+        return clipOf("feverMeter").visible() && !(level && level->frame() == level->frameCount());
+    };
+    for (int frame = 0; frame < 20 && !reading(); ++frame, stage.runFrames(1)) {
+        const float now = sizeSeen();
+        EXPECT_NEAR(now / size, 1, 0.1F) << "frame " << frame;
+        size = now;
+    }
+    const Node* inHerMouth = clipOf("queen3").find("thermometerInMouth");
+    ASSERT_NE(inHerMouth, nullptr);
+    EXPECT_NEAR(inHerMouth->toStage().meanScale() / size, 1, 0.1F);
+    const Point put = inHerMouth->toStage().origin();
+    int frames = 0;
+    for (; frames < 80 && reading(); ++frames, stage.runFrames(1)) {
+        const Seen thermometer = seen({"thermometer"});
+        ASSERT_NE(thermometer.drawing, nullptr) << "frame " << frames;
+        ASSERT_TRUE(thermometer.drawing->isWithin(clipOf("queen3"))) << "in her mouth on frame " << frames;
+        EXPECT_LT((thermometer.drawing->toStage().origin() - put).length(), 0.01F) << "frame " << frames;
+    }
+    ASSERT_GT(frames, 20) << "it reads";
+    ASSERT_LT(frames, 80) << "and is done";
+
+    Matrix last;
+    bool takenOut = false;
+    bool back = false;
+    for (int frame = 0; frame < 40 && !back; ++frame, stage.runFrames(1)) {
+        const Seen thermometer = seen({"thermometer"});
+        ASSERT_NE(thermometer.drawing, nullptr) << "frame " << frame;
+        const Matrix now = thermometer.drawing->toStage();
+        back = thermometer.drawing->isWithin(clipOf("thermometerMC"));
+        if (back || thermometer.drawing->isWithin(clipOf("queen3"))) {
+            last = now;
+            continue;
+        }
+        EXPECT_TRUE(thermometer.aboveTheTrolley) << "frame " << frame;
+        if (std::exchange(takenOut, true)) continue;
+        // The hand takes it where it has come out, within a frame's slide, turned and sized as it was there.
+        EXPECT_LT((now.origin() - last.origin()).length(), 20) << "frame " << frame;
+        EXPECT_NEAR(now.a, last.a, 0.01F);
+        EXPECT_NEAR(now.b, last.b, 0.01F);
+    }
+    EXPECT_TRUE(takenOut && back) << "it lies on the trolley again";
+    EXPECT_FALSE(scene().child("Dtherometer").visible());
 }
 
 TEST_F(CheckUpTest, TheLotionGoesOnFourCirclesInAnyOrderAndIsRubbedIn) {

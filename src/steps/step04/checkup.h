@@ -53,6 +53,10 @@ private:
     /// A finger that takes the bottle away from the spoon stops its pouring.
     void holdSyrup(const PointerEvent& move);
     void nowPickSpoon();
+    /// The hand brings the spoon from where the finger let it go to her lips, at the size it had on the
+    /// finger; once she has taken her syrup, it puts the empty spoon back on the trolley.
+    void spoonToLips();
+    void spoonFromLips();
     /// The hand puts a tool back in its place on the trolley, turned and sized as it lies there; once it is
     /// there, `landed` shows the trolley's own.
     void putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed);
@@ -62,6 +66,9 @@ private:
     void attachLotion();
     void rubLotion(const PointerEvent& move);
     void tellThermometer();
+    /// The hand puts the thermometer from the finger into her mouth, turning and shrinking it on the way;
+    /// there it reads.
+    void thermometerIntoMouth();
     void tellHeartbeat();
     void listenToHeart(const PointerEvent& move);
     void aalaActivityDone();

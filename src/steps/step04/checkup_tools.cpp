@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "steps/step04/checkup.h"
 
 namespace nolie {
@@ -17,10 +19,14 @@ constexpr float kMaidHandOut = 327;
 constexpr float kBarIn = -290;
 /// Where the syrup runs into the spoon's bowl, in the spoon's own points.
 constexpr Point kSpoonBowl{-21, -9};
-/// How long the hand takes to put a tool back on the trolley.
+/// The middle of the bowl of the spoon that the finger carries, in its own points, and her lips in hers.
+constexpr Point kCarriedBowl{-14, -1};
+constexpr Point kLips{3, -261};
+/// How long the hand takes to bring a tool to her, or to put it back on the trolley.
 constexpr float kPutDownSeconds = 0.3F;
-/// The thermometer as it is drawn in her mouth (its size on the stage), and as it lies on the trolley.
-constexpr Step4_C::Lying kThermometerInMouth{.degrees = 70, .scale = 0.91F};
+/// The syrup, the spoon and the thermometer as they lie on the trolley.
+constexpr Step4_C::Lying kSyrupLying{.scale = 1.6F};
+constexpr Step4_C::Lying kSpoonLying{.scale = 1.5F};
 constexpr Step4_C::Lying kThermometerLying{.degrees = 20, .scale = 1.2F};
 /// Moves over one lotion circle for each step of its soaking in.
 constexpr int kRubMoves = 2;
@@ -29,6 +35,25 @@ constexpr int kHeartMoves = 5;
 constexpr int kScanMoves = 30;
 
 const char* const kCircles[] = {"circle1", "circle2", "circle3", "circle4"};
+
+/// Where the copy, a picture of the same thing, would be drawn as the other is, turned and sized so.
+struct Placing {
+    Point at;
+    Step4_C::Lying lying;
+};
+Placing placingAs(const Node& copy, const Node& drawn) {
+    const Matrix there = copy.parent()->toStage().inverse() * drawn.toStage();
+    return {there.origin(), {std::atan2(there.b, there.a) / kRadiansPerDegree, there.meanScale()}};
+}
+
+/// The copy is drawn where, and as, the other is drawn.
+void drawAs(Node& copy, const Node& drawn) {
+    if (!copy.parent()) return;
+    const Placing there = placingAs(copy, drawn);
+    copy.setPosition(there.at);
+    copy.setRotation(there.lying.degrees);
+    copy.setScale(there.lying.scale);
+}
 
 }  // namespace
 
@@ -55,22 +80,24 @@ void Step4_C::tellSyrup() {
           Condition([this] { return !syrupDone; }) && showing(spoonMC, 2) && maidHint.asks("fr_spoon") &&
               pourDone,
           [this] {
+              // The full spoon, at its size on the trolley: the box that takes the press is larger.
+              const TakenFrom full = takenFrom(spoonMC.child("aniMC"));
               spoonMC.setVisible(false);
               spoonMC.show(1);
-              pick("Dspoon", "hitPlaceFace", HandFrame{6});
+              clip("Dspoon").show("full");
+              pick("Dspoon", "hitPlaceFace", HandFrame{6}, full);
               arm(child("hitPlaceFace"), kFaceX);
           });
     onDrop("Dspoon", "hitPlaceFace", maidHint.asks("fr_spoon") && hand.at(HandFrame{6}), [this] {
         resetHint(maidHint);
         maid3.show("lookAtQueen");
         queen3.show("takeSyrup");
+        spoonToLips();
     });
+    // She opens her mouth for the spoon on the pose's frame 9, and chews once it has gone.
     script("Mom_Syrup_321")
-        .at(24, cue("femaleNegativeExp"),
-            [this] {
-                reveal(spoonMC, 1);
-                spoonMC.ignoreTouch();
-            })
+        .at(14, &Step4_C::spoonFromLips)
+        .at(24, cue("femaleNegativeExp"))
         .at(45, stop, [this] {
             toolDone(syrupDone, "fr_syrup");
             bothShow("normal");
@@ -111,10 +138,28 @@ void Step4_C::nowPickSpoon() {
     Clip& bottle = clip("Dsyrup");
     removeDragObject();
     bottle.show("upright");
-    putBack(bottle, syrupMC, {.scale = bottle.scaleX()}, [this] { syrupMC.prevFrame(); });
+    putBack(bottle, syrupMC, kSyrupLying, [this] { syrupMC.prevFrame(); });
     bothShow("normal");
     spoonMC.touchAsWhole();
     maidHint.request("fr_spoon");
+}
+
+void Step4_C::spoonToLips() {
+    Node& spoon = child("Dspoon");
+    spoon.setVisible(true);
+    if (!spoon.parent()) return;
+    const Point by = queen3.toStage() * kLips - spoon.toStage() * kCarriedBowl;
+    const Point at = spoon.parent()->toStage().inverse() * (spoon.toStage().origin() + by);
+    scope.tween(spoon, kPutDownSeconds).position(at).ease(Ease::QuadOut);
+}
+
+void Step4_C::spoonFromLips() {
+    Clip& spoon = clip("Dspoon");
+    spoon.show("empty");
+    putBack(spoon, spoonMC, kSpoonLying, [this] {
+        reveal(spoonMC, 1);
+        spoonMC.ignoreTouch();
+    });
 }
 
 void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<void()> landed) {
@@ -247,7 +292,8 @@ void Step4_C::tellThermometer() {
         [this] {
             showToolPicture("fr_thermometer");
             trayLock();
-            pick("Dtherometer", "hitPlaceFace", HandFrame{10});
+            // As it lies on the trolley: the box that takes the press is larger.
+            pick("Dtherometer", "hitPlaceFace", HandFrame{10}, takenFrom(*thermometerMC.children().front()));
             arm(child("hitPlaceFace"), kFaceX);
             thermometerMC.setVisible(false);
         });
@@ -256,27 +302,49 @@ void Step4_C::tellThermometer() {
         queen3.show("feverChecking");
         maid3.show("lookAtQueen");
         hand.hide();
-        feverMeter.setVisible(true);
-        feverMeter.playFrom(2);
+        thermometerIntoMouth();
     });
     script("mc_tmeterreading_357").at(1, stop).at(3, cue("popup")).at(13, stop, [this] {
         feverMeter.clip("meter").playFrom(2);
     });
+    // The thermometer stays in her mouth until the reading is done; then she lets it go.
     script("ThermometerAppear_358").at(1, stop).at(2, cue("fever")).at(15, stop, [this] {
         playEffects("stopFever");
+        queen3.show("feverRead");
+    });
+    script("thermometerComesOut").at(6, stop, [this] {
         // From where it has come out of her mouth, the hand puts the thermometer back on the trolley.
         Node& thermometer = child("Dtherometer");
-        if (const Node* taken = queen3.find("thermometerInMouth")) {
-            thermometer.placeOnStage(taken->toStage().origin());
-            thermometer.setRotation(kThermometerInMouth.degrees);
-            thermometer.setScale(kThermometerInMouth.scale);
-        }
+        if (const Node* taken = queen3.find("thermometerInMouth")) drawAs(thermometer, *taken);
         putBack(thermometer, thermometerMC, kThermometerLying, [this] { thermometerMC.setVisible(true); });
         bothShow("normal");
         feverMeter.remove();
         toolDone(therometerDone, "fr_thermometer");
         trayReturn();
     });
+}
+
+void Step4_C::thermometerIntoMouth() {
+    Node& thermometer = child("Dtherometer");
+    Node* inHerMouth = queen3.find("thermometerInMouth");
+    const auto read = [this] {
+        feverMeter.setVisible(true);
+        feverMeter.playFrom(2);
+    };
+    if (!inHerMouth || !thermometer.parent()) return read();
+    inHerMouth->setVisible(false);
+    thermometer.setVisible(true);
+    const Placing there = placingAs(thermometer, *inHerMouth);
+    scope.tween(thermometer, kPutDownSeconds)
+        .position(there.at)
+        .rotation(there.lying.degrees)
+        .scale(there.lying.scale)
+        .ease(Ease::QuadOut)
+        .then([this, &thermometer, read] {
+            thermometer.setVisible(false);
+            if (Node* held = queen3.find("thermometerInMouth")) held->setVisible(true);
+            read();
+        });
 }
 
 void Step4_C::tellHeartbeat() {
