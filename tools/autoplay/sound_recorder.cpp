@@ -30,18 +30,24 @@ SoundRecorder::SoundRecorder(const std::filesystem::path& recordings, const std:
                              const std::string& stems)
     : mix_(open(recordings, mixFile(mix, stems))) {
     if (stems.empty()) return;
-    speech_ = open(recordings, std::filesystem::path(stems) / "speech.wav");
-    rest_ = open(recordings, std::filesystem::path(stems) / "rest.wav");
+    const std::filesystem::path folder = stems;
+    speech_ = open(recordings, folder / "speech.wav");
+    rest_ = open(recordings, folder / "rest.wav");
+    // The folder always holds its own mix, so that it can be measured alone.
+    if (!mix.empty()) mixInFolder_ = open(recordings, folder / "mix.wav").file;
 }
 
 void SoundRecorder::afterFrame() {
     constexpr int frames = LoopbackMixer::sampleRate / Stage::kFramesPerSecond;
+    const auto write = [](SNDFILE* file, const float* samples) {
+        if (sf_writef_float(file, samples, frames) != frames)
+            throw std::runtime_error(std::string("cannot write the sound: ") + sf_strerror(file));
+    };
     for (Output* output : {&mix_, speech_ ? &*speech_ : nullptr, rest_ ? &*rest_ : nullptr}) {
         if (!output) continue;
-        if (sf_writef_float(output->file.get(), output->mixer->render(frames).data(), frames) != frames) {
-            throw std::runtime_error(std::string("cannot write the sound: ") +
-                                     sf_strerror(output->file.get()));
-        }
+        const auto samples = output->mixer->render(frames);
+        write(output->file.get(), samples.data());
+        if (output == &mix_ && mixInFolder_) write(mixInFolder_.get(), samples.data());
     }
 }
 

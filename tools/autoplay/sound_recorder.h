@@ -17,7 +17,7 @@ namespace nolie {
 /// room that the words have can be measured.
 class SoundRecorder : public Mixer {
 public:
-    /// `mix` may be empty when `stems` is given: the mix then goes into the stems' folder too.
+    /// `mix` may be empty when `stems` is given; the mix goes into the stems' folder in any case.
     SoundRecorder(const std::filesystem::path& recordings, const std::string& mix, const std::string& stems);
 
     /// Writes the sound of one story frame.
@@ -45,6 +45,7 @@ private:
     Output* stemOf(std::string_view file);
 
     Output mix_;
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> mixInFolder_{nullptr, sf_close};
     std::optional<Output> speech_;
     std::optional<Output> rest_;
     std::map<unsigned, Played> played_;

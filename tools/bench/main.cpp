@@ -150,6 +150,17 @@ int main(int count, char** arguments) {
                                                                     {"start", nolie::measureStart},
                                                                     {"drawing", nolie::measureDrawing},
                                                                     {"growth", nolie::measureGrowth}};
+        // A word it does not know measures nothing rather than everything, and says so.
+        for (const std::string_view word : chosen) {
+            if (std::ranges::find(measures, word, &std::pair<std::string_view, void (*)()>::first) ==
+                std::end(measures)) {
+                nolie::logLine(fmt::format(
+                    "usage: bench [logic] [start] [drawing] [growth] [--only SCREEN] [--explain PLACE], "
+                    "or bench --title [SECONDS]; \"{}\" is none of them",
+                    word));
+                return 2;
+            }
+        }
         for (const auto& [name, measure] : measures) {
             if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end()) measure();
         }
