@@ -473,6 +473,27 @@ TEST_F(Drawn, ADrawingThatStopsShortOfAStepStandsStillWhereItIsShown) {
     EXPECT_LE(differenceFromWhole(), 2);
 }
 
+// A room's picture is drawn anew a band at a time, so that no one picture pays for all of it, and it is laid
+// down only once it is whole; if what it holds changes before then, it is begun again.
+TEST_F(Drawn, ARoomDrawnAnewIsDrawnABandAtATimeAndShownOnlyWhole) {
+    std::vector<Node*> row;
+    for (int column = 0; column < 6; ++column) row.push_back(&add("box", {column * 130.0F, 20}));
+    Node& mover = add("disc", {0, 300});
+    std::vector<double> shares;  ///< of the room drawn anew, in each picture
+    for (int picture = 0; picture < 30; ++picture) {
+        mover.setX(static_cast<float>(picture) * 25);
+        // Two bands into the first room, a box that it holds moves.
+        if (std::ranges::count_if(shares, [](double share) { return share > 0; }) == 2) row[3]->setY(40);
+        ASSERT_LE(differenceFromWhole(), 2) << "picture " << picture;
+        shares.push_back(window.canvas().madeAnew().roomShare);
+    }
+    EXPECT_GT(std::ranges::max(shares), 0.3);
+    EXPECT_LT(std::ranges::max(shares), 0.34) << "in bands of a third";
+    double laid = 0;
+    for (const double share : shares) laid += share;
+    EXPECT_NEAR(laid, 2.0 / 3 + 1, 0.01) << "the room begun again once the box had stood still";
+}
+
 // Pages are put in the canvas's order as they are unpacked; any other image is put in it as it is uploaded.
 TEST_F(Drawn, PicturesKeepTheirColoursInEitherOrderOfBytes) {
     GlCanvas& canvas = window.canvas();

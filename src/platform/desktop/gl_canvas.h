@@ -61,6 +61,7 @@ public:
         int layers = 0;
         int halos = 0;
         bool room = false;
+        double roomShare = 0;  ///< of the room's picture, drawn anew
     };
     const MadeAnew& madeAnew() const { return madeAnew_; }
 
@@ -136,8 +137,10 @@ private:
     /// Where a picture made of `now` differs from one made of `before`: the whole of it where most does.
     std::vector<PixelBox> changedBoxes(const std::vector<DrawItem>& before,
                                        const std::vector<DrawItem>& now) const;
-    /// Draws the drawings of the picture that go into the room into the room's picture.
-    void drawRoom(const StillRoom::Choice& choice);
+    /// Brings the room's picture up to date with the choice, and says whether this picture can lay it down.
+    bool layRoom(const StillRoom::Choice& choice);
+    /// Draws the drawings of the picture that go into the room into the room's picture, in those parts.
+    void drawRoom(const StillRoom::Choice& choice, const std::vector<PixelBox>& parts);
     void aim(const Target& target, const Rect& clip);
     void draw(const std::vector<DrawItem>& drawings, const Target& target,
               const std::vector<bool>& skipped = {});
@@ -187,6 +190,7 @@ private:
     std::vector<PixelBox> changed_;
     bool lastWasOffscreen_ = false;
     StillRoom stillRoom_;
+    int roomBandsLaid_ = 0;  ///< of a room's picture that is drawn anew, a band in each picture
     std::vector<std::unique_ptr<KeptLayer>> keptLayers_;
     std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
     int reusedLayers_ = 0;                             ///< by the picture being drawn
@@ -197,6 +201,7 @@ private:
     bool previousValid_ = false;
     bool windowHeldBefore_ = false;
     StillRoom stillRoomBefore_;
+    int roomBandsLaidBefore_ = 0;
     /// The drawings that the last picture showed where they were though they were on the move: drawn again,
     /// they are those of the last picture already, and would look still.
     std::vector<bool> drifting_;

@@ -21,6 +21,9 @@ constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
 constexpr std::size_t kMostChangedParts = 16;
 /// Where so much of the screen changes, it is drawn whole.
 constexpr double kMostlyChanged = 0.6;
+/// A room's picture drawn anew is drawn in so many bands, one in each picture, so that no one picture pays
+/// for all of it; the pictures before the last are drawn without the room.
+constexpr int kRoomBands = 3;
 /// A drawing that has moved less than this many pixels since it was shown, or changed its shade by less
 /// than one step of the screen's 256, is not drawn again.
 constexpr float kUnseenPixels = 1.0F;
@@ -63,6 +66,7 @@ void GlCanvas::drawAgain() {
         if (kept->haloMadeIn == renders_) kept->halo.reset();
     }
     stillRoom_ = stillRoomBefore_;
+    roomBandsLaid_ = roomBandsLaidBefore_;
     last_ = previous_;
     lastValid_ = previousValid_;
     windowHolds_ = windowHeldBefore_;
@@ -105,6 +109,7 @@ bool GlCanvas::render() {
     previousValid_ = lastValid_;
     windowHeldBefore_ = windowHolds_;
     stillRoomBefore_ = stillRoom_;
+    roomBandsLaidBefore_ = roomBandsLaid_;
     const bool sameTarget = keeping_ && lastValid_ && lastWasOffscreen_ == offscreen_;
     if (!drawingAgain_) {
         drifting_.clear();
@@ -138,17 +143,16 @@ bool GlCanvas::render() {
     const Target whole = mainTarget();
     StillRoom::Choice choice;
     if (keeping_) choice = stillRoom_.choose(picture_, drifting);
-    madeAnew_.room = choice.redraw;
-    if (choice.redraw) drawRoom(choice);
+    const bool roomLaid = choice.used() && layRoom(choice);
     // Each part that changed is drawn anew from the bottom up: the room or black, and then what is not in the
     // room and reaches into it.
-    std::vector<bool> skipped = choice.inRoom;
+    std::vector<bool> skipped = roomLaid ? choice.inRoom : std::vector<bool>{};
     skipped.resize(picture_.size(), false);
     for (const PixelBox& part : changed_) {
         within_ = part;
         aimed_ = false;
         aim(whole, kStage);
-        if (choice.used()) {
+        if (roomLaid) {
             quadOver(everywhere, *room_, {1, 1}, {}, {room_->id, Program::Plain, Blend::Replace, false}, {});
         } else {
             gl_.ClearColor(0, 0, 0, 1);
@@ -196,17 +200,36 @@ void GlCanvas::catchUpWithinChanges() {
 }
 
 // Where the room's picture holds a room that is known, only the parts in which the new one differs from it
-// are drawn again, as when a toy is taken from a shelf.
-void GlCanvas::drawRoom(const StillRoom::Choice& choice) {
-    const PixelBox everywhere{0, 0, width_, height_};
-    std::vector<DrawItem> inRoom;
-    for (std::size_t index = 0; index < picture_.size(); ++index) {
-        if (choice.inRoom[index]) inRoom.push_back(picture_[index]);
+// are drawn again, as when a toy is taken from a shelf. A room drawn anew is drawn a band at a time, while
+// what it holds stays as it was chosen; if that changes first, it is begun again.
+bool GlCanvas::layRoom(const StillRoom::Choice& choice) {
+    const bool known = room_ && roomBandsLaid_ == kRoomBands && !choice.replaced.empty();
+    if (choice.redraw && known) {
+        std::vector<DrawItem> inRoom;
+        for (std::size_t index = 0; index < picture_.size(); ++index) {
+            if (choice.inRoom[index]) inRoom.push_back(picture_[index]);
+        }
+        drawRoom(choice, changedBoxes(choice.replaced, inRoom));
+        return true;
     }
-    const bool known = room_ && !choice.replaced.empty();
+    if (choice.redraw) roomBandsLaid_ = 0;
+    if (roomBandsLaid_ < kRoomBands) {
+        const int top = height_ * roomBandsLaid_ / kRoomBands,
+                  bottom = height_ * (roomBandsLaid_ + 1) / kRoomBands;
+        drawRoom(choice, {{0, top, width_, bottom - top}});
+        ++roomBandsLaid_;
+    }
+    return roomBandsLaid_ == kRoomBands;
+}
+
+void GlCanvas::drawRoom(const StillRoom::Choice& choice, const std::vector<PixelBox>& parts) {
+    const PixelBox everywhere{0, 0, width_, height_};
     if (!room_) room_ = std::make_unique<Surface>(gl_, ++serials_, width_, height_);
     const Target room{room_.get(), everywhere};
-    for (const PixelBox& part : known ? changedBoxes(choice.replaced, inRoom) : std::vector{everywhere}) {
+    madeAnew_.room = true;
+    for (const PixelBox& part : parts) {
+        madeAnew_.roomShare +=
+            static_cast<double>(part.width) * part.height / (static_cast<double>(width_) * height_);
         within_ = part;
         aimed_ = false;
         aim(room, kStage);
