@@ -170,7 +170,7 @@ void Step4_C::putBack(Node& tool, const Node& place, Lying lying, std::function<
         .position(at)
         .rotation(lying.degrees)
         .scale(lying.scale)
-        .ease(Ease::QuadOut)
+        .ease(Ease::Smooth)
         .then([&tool, landed = std::move(landed)] {
             tool.setVisible(false);
             landed();
