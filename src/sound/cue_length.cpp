@@ -76,4 +76,11 @@ std::optional<CueLength> slotLength(EffectId slot) {
     return found->second;
 }
 
+std::optional<CueLength> recordingLength(std::string_view recording) {
+    for (const auto& slot : effectSlots()) {
+        if (slot.recording == recording) return slotLength(slot.id);
+    }
+    return std::nullopt;
+}
+
 }  // namespace nolie

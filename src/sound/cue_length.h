@@ -23,5 +23,7 @@ std::optional<CueLength> cueLength(std::string_view cue);
 
 /// The same for a sound slot played without a cue; nothing if its recording has no length on file.
 std::optional<CueLength> slotLength(EffectId slot);
+/// The same for an effect's recording, by its name ("whoareyou").
+std::optional<CueLength> recordingLength(std::string_view recording);
 
 }  // namespace nolie

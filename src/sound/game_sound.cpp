@@ -6,6 +6,7 @@
 #include "sound/cue_length.h"
 #include "sound/cues.h"
 #include "sound/music_choice.h"
+#include "sound/words_ducker.h"
 
 namespace nolie {
 namespace {
@@ -18,13 +19,11 @@ constexpr Percent normal{100};
 
 constexpr int titleDuckFrames = 60;
 
-/// The share of their volume that the music and the other sounds keep under words (-8 dB). It drops at
-/// once, so that a short line has its room from its first syllable, and comes back over a few frames,
-/// so that the music swells back rather than jumps.
-constexpr double underWords = 0.4;
-constexpr double shareStepBack = 0.3;
 /// A one-shot as short as this answers a touch, and is heard at once even over words.
 constexpr int quickSoundFrames = 10;
+/// A sound waits for words only this long; kept longer it would come apart from what makes it, or be cut
+/// off by the end of its scene, so it plays under them instead.
+constexpr int longestWaitFrames = 8;
 
 }  // namespace
 
@@ -35,24 +34,29 @@ void GameSound::onFrame() {
     if (wordsFramesLeft_ > 0 && --wordsFramesLeft_ == 0) {
         for (const EffectId waiting : std::exchange(waitingForWords_, {})) registry_.playSound(waiting);
     }
-    stepMusicShare();
+    duckUnderWords();
 }
 
-void GameSound::stepMusicShare() {
-    const double target = wordsFramesLeft_ > 0 ? underWords : 1.0;
-    if (musicShare_ == target) return;
-    musicShare_ = musicShare_ < target ? std::min(target, musicShare_ + shareStepBack) : target;
-    registry_.setShareUnderWords(musicShare_);
+void GameSound::duckUnderWords() {
+    const bool words = wordsFramesLeft_ > 0;
+    const double bedBefore = bed_.share();
+    const double othersBefore = others_.share();
+    const double bed = bed_.step(words);
+    const double others = others_.step(words);
+    if (bed != bedBefore || others != othersBefore) registry_.setShareUnderWords(bed, others);
 }
 
 bool GameSound::waitsForWords(EffectId slot, const std::optional<CueLength>& length) {
     if (!length) return false;
     if (length->isSpeech) {
         wordsFramesLeft_ = std::max(wordsFramesLeft_, length->frames);
-        stepMusicShare();  // now, before the line's first sound is mixed
+        duckUnderWords();  // now, before the line's first sound is mixed
         return false;
     }
-    if (wordsFramesLeft_ == 0 || length->loops || length->frames <= quickSoundFrames) return false;
+    // A laugh or a sob starts with the face that makes it: the story holds the face, not the sound.
+    if (length->isVoice) return false;
+    if (wordsFramesLeft_ == 0 || wordsFramesLeft_ > longestWaitFrames) return false;
+    if (length->loops || length->frames <= quickSoundFrames) return false;
     if (std::ranges::count(waitingForWords_, slot) == 0) waitingForWords_.push_back(slot);
     return true;
 }
@@ -65,8 +69,10 @@ void GameSound::stopAllSoundEffects() {
     registry_.stopAllSoundEffects();
     waitingForWords_.clear();
     wordsFramesLeft_ = 0;
-    musicShare_ = 1.0;  // no words are left to make room for
-    registry_.setShareUnderWords(musicShare_);
+    // No words are left to make room for.
+    bed_.reset();
+    others_.reset();
+    registry_.setShareUnderWords(1, 1);
 }
 
 void GameSound::changeScreen(std::string_view requiredScreen) {

@@ -9,6 +9,7 @@
 #include "sound/finale_stream.h"
 #include "sound/music_choice.h"
 #include "sound/sound_controller.h"
+#include "sound/words_ducker.h"
 
 namespace nolie {
 
@@ -18,8 +19,9 @@ struct Cue;
 /// The host owns one, tells it what happens, and keeps no sound state of its own. Nothing is audible
 /// while the game is paused or in the background, whatever is called.
 ///
-/// Words come first: while a spoken line sounds the music dips under it, and a laugh, a door or a jingle
-/// that would start inside it waits for its end. Short sounds that answer a touch do not wait.
+/// Words come first: while a spoken line sounds the music dips under it and stays down through the short
+/// gaps between lines, and a door or a jingle that would start just before the words end waits for them.
+/// Short sounds that answer a touch do not wait, nor laughs and sobs, which start with their faces.
 ///
 /// For lip-sync, see `cueLength` (cue_length.h) and `isStopCue` (cues.h).
 class GameSound {
@@ -103,7 +105,7 @@ private:
     void endDuck(MusicId track);
     /// Whether the cue is kept for the end of the words, and the words noted when it is a line.
     bool waitsForWords(EffectId slot, const std::optional<CueLength>& length);
-    void stepMusicShare();
+    void duckUnderWords();
 
     Mixer& mixer_;
     SoundController registry_;
@@ -120,7 +122,11 @@ private:
     bool lullabyDuck_ = false;
     int wordsFramesLeft_ = 0;
     std::vector<EffectId> waitingForWords_;
-    double musicShare_ = 1;
+    /// The music and the looping sounds under words stay down for 500 ms after them, through the breath
+    /// between two lines, then come back over 400 ms. A sound that starts once the words are over, or a
+    /// laugh that runs on after them, is heard in full within 200 ms.
+    WordsDucker bed_{10, 8};
+    WordsDucker others_{0, 4};
 };
 
 }  // namespace nolie

@@ -80,11 +80,14 @@ void SoundController::setSoundVolume(Percent volume) {
     for (auto& [id, sound] : sounds_) sound.setVolume(soundVolume_);
 }
 
-void SoundController::setShareUnderWords(double share) {
-    for (auto& [id, track] : musics_) track.setShare(share);
+void SoundController::setShareUnderWords(double bed, double others) {
+    for (auto& [id, track] : musics_) track.setShare(bed);
     for (const SoundSlot<EffectId>& slot : effectSlots()) {
         CustomSound* sound = isSpokenLine(slot.recording) ? nullptr : find(sounds_, slot.id);
-        if (sound) sound->setShare(share);
+        if (!sound) continue;
+        const auto length = slotLength(slot.id);
+        const bool ambience = slot.repeat == Repeat::loop && !(length && length->isVoice);
+        sound->setShare(ambience ? bed : others);
     }
 }
 

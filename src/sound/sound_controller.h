@@ -32,9 +32,10 @@ public:
 
     /// Sets one sounding track's own level, until the next `setMusicVolume`.
     void setTrackVolume(MusicId id, Percent volume);
-    /// Every track, and every sound that is not a spoken line, plays at that share of its volume, from 0
-    /// to 1: what plays under words makes room for them.
-    void setShareUnderWords(double share);
+    /// What plays under words makes room for them: the bed, that is every track and every looping effect
+    /// that is not a voice, plays at the `bed` share of its volume, from 0 to 1, and the other effects,
+    /// laughs and sobs included, at the `others` share. Spoken lines keep all of theirs.
+    void setShareUnderWords(double bed, double others);
 
 private:
     std::unordered_map<EffectId, CustomSound> sounds_;

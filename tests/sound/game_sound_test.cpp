@@ -1,6 +1,8 @@
 #include "sound/game_sound.h"
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "listening.h"
 #include "sound/cue_check.h"
@@ -81,48 +83,80 @@ TEST_F(GameSoundTest, TheLevelChoosesATrackKeepsItOrStopsIt) {
     EXPECT_EQ(volume(), 0);
 }
 
+// The spoken title dips the music as any line does, and the title's own duck lasts 60 frames besides.
 TEST_F(GameSoundTest, TheTitleDucksItsMusicForSixtyFramesOncePerRun) {
     show("Welcome", "welcome");
     runFrames(59);
-    EXPECT_EQ(volume(), 0.12);
+    EXPECT_LE(volume(), 0.12);
+    const double ducked = volume();
     sound_.setMusicOff();
     sound_.setMusicOn();
-    EXPECT_EQ(volume(), 0.12);
+    EXPECT_EQ(volume(), ducked);
     runFrames(1);
+    EXPECT_GT(volume(), 2 * ducked) << "the duck is over";
+    runFrames(10);
     EXPECT_EQ(volume(), 0.64);
     show("Welcome", "welcome");
     EXPECT_EQ(volume(), 0.8);
 }
 
-// Words come first: the music dips under a line, and a knock that would start inside it waits for its end;
-// a sob that sounds already dips with the music.
-TEST_F(GameSoundTest, TheMusicMakesRoomForWordsAndALongerSoundWaitsForTheirEnd) {
-    recordSteady("effects/knock.ogg", 3);
+// Words come first. The music dips at once under a line, stays down through a short breath before the
+// next one, and comes back smoothly once they are over: a hold, then even steps of a decibel or so.
+TEST_F(GameSoundTest, TheMusicDipsUnderWordsHoldsThroughShortGapsAndComesBackSmoothly) {
     show("Step5", "game");
     EXPECT_EQ(volume(), 1);
     sound_.playEffects("whoAreYou");  // 41 frames
     EXPECT_EQ(volume(), 0.4) << "from the line's first sound";
-    runFrames(5);
-    EXPECT_EQ(volume(), 0.4);
-    sound_.playEffects("knock");
-    EXPECT_EQ(volume(), 0.4) << "not inside the line";
-    runFrames(36);
-    EXPECT_GE(volume(), 2) << "the knock, once the line is over";
-    runFrames(5);
-    EXPECT_EQ(volume(), 3) << "and the music back as it was";
+    runFrames(41 + 8);
+    EXPECT_EQ(volume(), 0.4) << "through a gap of 400 ms";
+    sound_.playEffects("hurray");  // 16 frames
+    runFrames(16);
 
-    sound_.stopAllSoundEffects();
-    sound_.playEffects("sob");
-    EXPECT_EQ(volume(), 3);
-    sound_.playEffects("whoAreYou");
-    runFrames(5);
-    EXPECT_EQ(volume(), 1.2) << "the sob and the music under the words";
-    sound_.stopAllSoundEffects();
-    runFrames(5);
-    EXPECT_EQ(volume(), 1) << "a scene's end ends the words";
+    std::vector<double> levels;
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames(1);
+        levels.push_back(volume());
+    }
+    EXPECT_EQ(levels[8], 0.4) << "held for a while";
+    EXPECT_EQ(levels.back(), 1);
+    int steps = 0;
+    for (std::size_t at = 1; at < levels.size(); ++at) {
+        EXPECT_GE(levels[at], levels[at - 1]);
+        EXPECT_LE(20 * std::log10(levels[at] / levels[at - 1]), 1.5) << "a step of the release";
+        steps += levels[at] > levels[at - 1] ? 1 : 0;
+    }
+    EXPECT_GE(steps, 6);
 
     sound_.playSound(SOUND_HURRAY_LEVELUP);  // played by the reward screen without a cue
     EXPECT_EQ(volume(), 0.4) << "a line played by its slot makes room too";
+    sound_.stopAllSoundEffects();
+    EXPECT_EQ(volume(), 1) << "a scene's end ends the words";
+}
+
+// A knock just before the words' end waits for them; one that would wait long plays under them, so that it
+// is neither parted from what makes it nor cut off by the end of its scene. A laugh or a sob never waits,
+// as it starts with its face, and after the words it comes back sooner than the music.
+TEST_F(GameSoundTest, OnlyASoundDueJustBeforeTheWordsEndWaitsForThem) {
+    recordSteady("effects/knock.ogg", 0.5);
+    show("Step5", "game");
+    sound_.playEffects("whoAreYou");  // 41 frames
+    sound_.playEffects("knock");      // gain 2
+    EXPECT_EQ(volume(), 1.2) << "under the line, and the music";
+    sound_.playEffects("stopKnock");
+    runFrames(36);
+    sound_.playEffects("knock");
+    EXPECT_EQ(volume(), 0.4) << "not inside the line's last frames";
+    runFrames(5);
+    EXPECT_GT(volume(), 1) << "the knock, once the line is over";
+    runFrames(4);
+    EXPECT_EQ(volume(), 2.4) << "in full, while the music is still held down";
+
+    sound_.stopAllSoundEffects();
+    sound_.playEffects("whoAreYou");
+    sound_.playEffects("sob");  // gain 2
+    EXPECT_EQ(volume(), 1.2) << "the sob at once, under the words with the music";
+    runFrames(41 + 4);
+    EXPECT_EQ(volume(), 2.4) << "the sob in full, the music still held down";
 }
 
 TEST_F(GameSoundTest, NoDuckOrRhymeReachesTheNextScreen) {
@@ -172,7 +206,7 @@ TEST_F(GameSoundTest, NothingIsAudibleWhilePausedOrInTheBackground) {
 
     sound_.deactivate();
     show("Welcome", "welcome");
-    runFrames(60);
+    runFrames(80);  // past the title's duck, and the dip under its words
     EXPECT_EQ(volume(), 0);
 
     sound_.resume();  // As a reward screen does.

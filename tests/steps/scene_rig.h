@@ -7,10 +7,13 @@
 
 namespace nolie {
 
-/// A host for one scene by itself: it has the real art, and notes the cues instead of playing them.
+/// A host for one scene by itself: it has the real art, and notes the cues; it plays them to a silent
+/// mixer, so that the story knows how long words sound, as in the game.
 class SceneRig : public Host {
 public:
-    explicit SceneRig(Canvas* canvas = nullptr) : library_(NOLIE_ASSETS, canvas) {}
+    explicit SceneRig(Canvas* canvas = nullptr) : library_(NOLIE_ASSETS, canvas) {
+        hostScope_.onFrame([this] { sound_.onFrame(); });
+    }
 
     /// Starts the sub-level that the state names.
     void start(StepState& state, StepPlan plan) {
@@ -50,7 +53,10 @@ public:
     Stage& stage() override { return stage_; }
     GameData& gameData() override { return gameData_; }
     GameSound& sound() override { return sound_; }
-    void playEffects(std::string_view cue) override { cues.emplace_back(cue); }
+    void playEffects(std::string_view cue) override {
+        cues.emplace_back(cue);
+        sound_.playEffects(cue);
+    }
 
 private:
     URLHandler& links() override { throw std::logic_error("scenes have no links"); }
@@ -72,6 +78,7 @@ private:
     Library library_;
     Random random_{1};
     Stage stage_{library_, random_};
+    Scope hostScope_{stage_};
     GameData gameData_;
     std::optional<StepRunner> runner_;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sound/cues.h"
 #include "steps/runner/layers.h"
 #include "steps/runner/shared_key.h"
 #include "steps/scene_rig.h"
@@ -46,6 +47,7 @@ public:
     using StepScene::Presses;
     using StepScene::resetHint;
     using StepScene::rhymesBegin;
+    using StepScene::script;
     using StepScene::switchTo;
 
     Clip& nolie1 = clip("nolie1");
@@ -254,6 +256,43 @@ TEST_F(Probing, TheHappyPauseGoesOnAsSoonAsTheLaughShowsAgainAfterItsCount) {
     EXPECT_EQ(wentOn, 1);
     stage.runFrames(1);
     EXPECT_EQ(wentOn, 2);
+}
+
+// Words come first, in every scene. A frame that speaks waits, its clip held there, while somebody else's
+// line sounds, so that no line starts over another and the mouth moves with its words; and a frame at which
+// an animation ends and the story goes on (a laugh, the next request) waits for the words as well.
+TEST_F(Probing, AFrameThatSpeaksOrLetsTheStoryGoOnWaitsWithItsClipForTheWordsBefore) {
+    int wentOn = 0;
+    Current didudu;
+    Probe& probe = begin([&wentOn, &didudu](Probe& p) {
+        p.script("VudazAppera_286").at(2, say("iAmVudaz")).at(6, stop, [&wentOn] { ++wentOn; });  // 28 frames
+        p.script("DiduduAppear_316")
+            .at(1, [&didudu](Clip& appearing) { didudu = &appearing; })
+            .at(2, say("iAmDidudu"));  // 37 frames
+    });
+    const auto heard = [this] {
+        std::vector<std::string> played;
+        std::ranges::copy_if(rig.cues, std::back_inserter(played),
+                             [](const auto& cue) { return !isStopCue(cue); });
+        return played;
+    };
+    reveal(probe.clip("vudaz"), "appear");
+    stage.runFrames(2);
+    ASSERT_THAT(heard(), ElementsAre("iAmVudaz"));
+    reveal(probe.clip("didudu"), "appear");
+    stage.runFrames(25);
+    ASSERT_TRUE(didudu);
+    EXPECT_THAT(heard(), ElementsAre("iAmVudaz")) << "not over Vudaz";
+    EXPECT_FALSE(didudu->playing()) << "held where it speaks";
+    EXPECT_EQ(wentOn, 0) << "his words are not yet over";
+
+    stage.runFrames(3);
+    EXPECT_THAT(heard(), ElementsAre("iAmVudaz", "iAmDidudu"));
+    EXPECT_TRUE(didudu->playing());
+    EXPECT_TRUE(probe.clip("didudu").puppet()->speaking()) << "the mouth with the words";
+    EXPECT_EQ(wentOn, 0) << "nor is the story on over Didudu";
+    stage.runFrames(38);
+    EXPECT_EQ(wentOn, 1);
 }
 
 TEST_F(Probing, AMoodRungMayChooseItsNextLabelAndAVoiceMaySpareExactLabels) {

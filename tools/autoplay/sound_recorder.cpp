@@ -1,5 +1,7 @@
 #include "autoplay/sound_recorder.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "sound/cue_length.h"
@@ -33,6 +35,8 @@ SoundRecorder::SoundRecorder(const std::filesystem::path& recordings, const std:
     const std::filesystem::path folder = stems;
     speech_ = open(recordings, folder / "speech.wav");
     rest_ = open(recordings, folder / "rest.wav");
+    plays_.open(folder / "plays.txt");
+    if (!plays_) throw std::runtime_error("cannot write " + (folder / "plays.txt").string());
     // The folder always holds its own mix, so that it can be measured alone.
     if (!mix.empty()) mixInFolder_ = open(recordings, folder / "mix.wav").file;
 }
@@ -49,6 +53,20 @@ void SoundRecorder::afterFrame() {
         write(output->file.get(), samples.data());
         if (output == &mix_ && mixInFolder_) write(mixInFolder_.get(), samples.data());
     }
+    ++frame_;
+    noteEnded();
+}
+
+void SoundRecorder::note(const std::string& what) {
+    if (plays_.is_open()) plays_ << frame_ << ' ' << what << '\n';
+}
+
+void SoundRecorder::noteEnded() {
+    std::erase_if(oneShots_, [this](unsigned sound) {
+        if (mix_.mixer->position(Channel{sound})) return false;
+        note(fmt::format("end {}", sound));
+        return true;
+    });
 }
 
 SoundRecorder::Output* SoundRecorder::stemOf(std::string_view file) {
@@ -67,12 +85,18 @@ std::optional<Mixer::Channel> SoundRecorder::play(const Playback& playback) {
     if (!channel) return std::nullopt;
     Played played{*channel, std::nullopt, stemOf(playback.file)};
     if (played.stemOutput) played.stem = played.stemOutput->mixer->play(playback);
-    played_[static_cast<unsigned>(*channel)] = played;
+    const auto id = static_cast<unsigned>(*channel);
+    played_[id] = played;
+    note(fmt::format("play {} {} {:.3f}", id, playback.file, playback.volume));
+    if (!playback.loops) oneShots_.insert(id);
     return channel;
 }
 
 void SoundRecorder::stop(Channel channel) {
     mix_.mixer->stop(channel);
+    if (played_.contains(static_cast<unsigned>(channel)))
+        note(fmt::format("stop {}", static_cast<unsigned>(channel)));
+    oneShots_.erase(static_cast<unsigned>(channel));
     const auto found = played_.find(static_cast<unsigned>(channel));
     if (found == played_.end()) return;
     if (found->second.stem) found->second.stemOutput->mixer->stop(*found->second.stem);
@@ -82,6 +106,7 @@ void SoundRecorder::stop(Channel channel) {
 void SoundRecorder::setVolume(Channel channel, double volume) {
     mix_.mixer->setVolume(channel, volume);
     const auto found = played_.find(static_cast<unsigned>(channel));
+    if (found != played_.end()) note(fmt::format("volume {} {:.3f}", found->first, volume));
     if (found != played_.end() && found->second.stem) {
         found->second.stemOutput->mixer->setVolume(*found->second.stem, volume);
     }

@@ -3,8 +3,10 @@
 #include <sndfile.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@ namespace nolie {
 
 /// Mixes as the game goes and writes what the speakers would have played; with a folder for stems, also
 /// the spoken lines alone and everything else alone, each mixed as the game mixes them, so that the
-/// room that the words have can be measured.
+/// room that the words have can be measured. The stems' folder also gets `plays.txt`, a line for each
+/// start, change of volume and end of a sound, by the story frame whose sound comes next:
+///
+///     1444 play 17 effects/whoareyou.ogg 1.000    1460 volume 3 0.280    1485 end 17    1490 stop 3
 class SoundRecorder : public Mixer {
 public:
     /// `mix` may be empty when `stems` is given; the mix goes into the stems' folder in any case.
@@ -41,6 +46,9 @@ private:
         Output* stemOutput = nullptr;
     };
 
+    void note(const std::string& what);
+    void noteEnded();
+
     static Output open(const std::filesystem::path& recordings, const std::filesystem::path& file);
     Output* stemOf(std::string_view file);
 
@@ -49,6 +57,9 @@ private:
     std::optional<Output> speech_;
     std::optional<Output> rest_;
     std::map<unsigned, Played> played_;
+    std::ofstream plays_;
+    long frame_ = 1;               // as the stage counts: the sound of its first frame comes first
+    std::set<unsigned> oneShots_;  ///< sounding one-shots, to note when they end
 };
 
 }  // namespace nolie

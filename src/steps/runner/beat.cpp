@@ -1,5 +1,7 @@
 #include "steps/runner/beat.h"
 
+#include <algorithm>
+
 #include "sound/cue_length.h"
 #include "steps/runner/step_scene.h"
 
@@ -8,7 +10,14 @@ namespace nolie {
 Beat::Beat(std::initializer_list<Beat> beats)
     : run_([all = std::vector(beats)](StepScene& scene, Clip& clip) {
           for (const Beat& beat : all) beat(scene, clip);
-      }) {}
+      }),
+      voiced_(std::ranges::any_of(beats, &Beat::isVoiced)) {}
+
+Beat Beat::voiced(std::function<void(StepScene&, Clip&)> run) {
+    Beat made(std::move(run), 0);
+    made.voiced_ = true;
+    return made;
+}
 
 void Beat::operator()(StepScene& scene, Clip& clip) const {
     if (!run_) return;
@@ -53,11 +62,13 @@ Beat turns(const Current& current, std::string label) {
 }
 
 Beat cue(std::string name) {
-    return Beat::of([name](StepScene& scene, Clip&) { scene.playEffects(name); });
+    const auto length = cueLength(name);
+    auto send = [name](StepScene& scene, Clip&) { scene.playEffects(name); };
+    return length && length->isVoice ? Beat::voiced(send) : Beat::of(send);
 }
 
 Beat say(std::string line) {
-    return Beat::of([line](StepScene& scene, Clip& clip) {
+    return Beat::voiced([line](StepScene& scene, Clip& clip) {
         scene.playEffects(line);
         const auto length = cueLength(line);
         if (!length) return clip.stage().fault("there is no line \"" + line + "\" to say");
@@ -66,7 +77,7 @@ Beat say(std::string line) {
 }
 
 Beat say(std::string line, std::string speaker) {
-    return Beat::of([line, speaker](StepScene& scene, Clip& clip) {
+    return Beat::voiced([line, speaker](StepScene& scene, Clip& clip) {
         scene.playEffects(line);
         const auto length = cueLength(line);
         if (!length) return clip.stage().fault("there is no line \"" + line + "\" to say");

@@ -33,14 +33,20 @@ public:
     Beat(std::initializer_list<Beat> beats);
 
     static Beat of(std::function<void(StepScene&, Clip&)> run) { return Beat(std::move(run), 0); }
+    /// The same, for a beat in which somebody speaks, laughs or sobs.
+    static Beat voiced(std::function<void(StepScene&, Clip&)> run);
 
     /// Once its scene has been removed, a beat does nothing, and that is a fault.
     void operator()(StepScene& scene, Clip& clip) const;
+
+    /// Whether somebody is heard in it, so that in a clip's frame script it waits for the words before.
+    bool isVoiced() const { return voiced_; }
 
 private:
     Beat(std::function<void(StepScene&, Clip&)> run, int) : run_(std::move(run)) {}
 
     std::function<void(StepScene&, Clip&)> run_;
+    bool voiced_ = false;
 };
 
 /// Something that is asked each time that it matters. It remembers which frames of the pointing hand it
@@ -97,9 +103,11 @@ Beat turns(Clip& clip, std::string label);
 Beat turns(const Current& current, std::string label);
 Beat turns(Current&& current, std::string label) = delete;  // it keeps the scene's own `Current`
 
-/// Sends a sound cue.
+/// Sends a sound cue. In a frame script, a laugh or another voice waits with its clip for the words before.
 Beat cue(std::string name);
-/// Sends a spoken line's cue, and moves the mouth of the clip's puppet for as long as it lasts.
+/// Sends a spoken line's cue, and moves the mouth of the clip's puppet for as long as it lasts. In a frame
+/// script the clip waits at that frame while somebody else is still speaking, so that no line starts over
+/// another.
 Beat say(std::string line);
 /// The same, in a clip that draws several figures: the mouth that moves is that of its child `speaker`.
 Beat say(std::string line, std::string speaker);

@@ -43,6 +43,7 @@ void StepScene::removeListeners() {
     rhymesEnd();
     endGame_ = true;
     removed_ = true;
+    heldForWords_.clear();
     scope.end();
 }
 
@@ -92,10 +93,30 @@ GlowBlink& StepScene::glowBlink(GlowLook look) {
 
 StepScene::ClipScript StepScene::script(std::string_view symbol) { return {*this, runner_.symbol(symbol)}; }
 
-StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat) {
-    scene_.scope.at(symbol_, frame,
-                    [&scene = scene_, action = std::move(beat)](Clip& clip) { action(scene, clip); });
+StepScene::ClipScript& StepScene::ClipScript::add(int frame, Beat beat, bool endsClip) {
+    const bool waitsForWords = endsClip || beat.isVoiced();
+    scene_.scope.at(symbol_, frame, [&scene = scene_, action = std::move(beat), waitsForWords](Clip& clip) {
+        if (waitsForWords && scene.story().wordsSound()) return scene.holdForWords(clip, action);
+        action(scene, clip);
+    });
     return *this;
+}
+
+void StepScene::holdForWords(Clip& clip, Beat beat) {
+    heldForWords_.push_back({clip, clip.frame(), clip.playing(), std::move(beat)});
+    clip.stop();
+}
+
+void StepScene::releaseHeldForWords() {
+    while (!heldForWords_.empty() && !story().wordsSound()) {
+        const HeldForWords held = std::move(heldForWords_.front());
+        heldForWords_.pop_front();
+        Clip* clip = held.clip.get();
+        // Should the story have moved the clip on meanwhile, what it was to do there is past.
+        if (!clip || !clip->isWithin(*view_) || clip->frame() != held.frame) continue;
+        if (held.wasPlaying) clip->play();
+        held.beat(*this, *clip);
+    }
 }
 
 void StepScene::checkHand(const Condition& condition, std::string_view name) {
@@ -360,6 +381,7 @@ void StepScene::runFrame() {
     for (HintChannel& each : channels_) each.stopLoopSounds();
     for (HintChannel& each : channels_) each.react();
     for (GlowBlink& each : blinks_) each.step();
+    releaseHeldForWords();  // last, as the clips' own scripts come after this loop
 }
 
 void StepScene::countHappyPause() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <type_traits>
 
 #include "steps/runner/cast.h"
 #include "steps/runner/glow_blink.h"
@@ -89,17 +90,21 @@ protected:
 
     // Tables
 
+    /// Words come first: a frame at which somebody speaks, laughs or sobs, or at which the clip stops to
+    /// let the story go on, waits while a line still sounds. The clip holds there, so that the face and its
+    /// sound come together once the words are over, and nobody is heard over a line.
     class ClipScript {
     public:
         template <class... Beats>
         ClipScript& at(int frame, Beats... beats) {
-            return add(frame, Beat{Beat(std::move(beats))...});
+            constexpr bool endsClip = (std::is_same_v<Beats, std::decay_t<decltype(stop)>> || ...);
+            return add(frame, Beat{Beat(std::move(beats))...}, endsClip);
         }
 
     private:
         friend class StepScene;
         ClipScript(StepScene& scene, std::string symbol) : scene_(scene), symbol_(std::move(symbol)) {}
-        ClipScript& add(int frame, Beat beat);
+        ClipScript& add(int frame, Beat beat, bool endsClip);
 
         StepScene& scene_;
         std::string symbol_;
@@ -224,10 +229,20 @@ private:
         Beat then;
         int framesLeft;
     };
+    /// A frame of a clip's script that waits for the words to end.
+    struct HeldForWords {
+        Current clip;
+        int frame;
+        bool wasPlaying;
+        Beat beat;
+    };
 
     std::shared_ptr<Clip> buildLayout(std::string_view layout);
     void runFrame();
     void countHappyPause();
+    void holdForWords(Clip& clip, Beat beat);
+    /// Once the words are over, the held frames go on in the order in which they came, until one speaks.
+    void releaseHeldForWords();
     void onDown(const PointerEvent& press);
     bool serveDrop(const PointerEvent& press);
     void serveTap(const std::vector<Tap>& rows, const PointerEvent& press);
@@ -250,6 +265,7 @@ private:
     std::vector<Drop> drops_;
     std::map<const Node*, float> homes_;
     std::optional<HappyPause> happyPause_;
+    std::deque<HeldForWords> heldForWords_;
     Node* dragObject_ = nullptr;
     /// How the thing that the press being served landed on looked before any beat changed it.
     std::optional<TakenFrom> pressed_;

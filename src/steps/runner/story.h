@@ -22,6 +22,9 @@ public:
     /// The king has sung his lullaby, and the music comes back.
     void stopKingLori() const { host_.sound().stopKingLori(); }
 
+    /// Somebody's line is still to be heard out, which the story waits for before another voice.
+    bool wordsSound() const { return host_.sound().wordsSound(); }
+
     /// The pause screen is up. Scenes run on under it; only a timer that the child races holds.
     bool paused() const { return host_.GameState() == HostState::pause; }
     /// "click" for a button that changes something within the screen; the host plays it afterwards.
