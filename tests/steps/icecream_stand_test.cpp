@@ -1,0 +1,81 @@
+// The ice-cream stand, played through by the automatic player up to the menu, where the test chooses.
+
+#include "steps/step07/icecream_stand.h"
+
+#include <gmock/gmock.h>
+
+#include "autoplay/playthrough.h"
+#include "platform/audio/silent_mixer.h"
+#include "platform/memory_store.h"
+#include "stage/puppet.h"
+
+namespace nolie {
+namespace {
+
+/// The ice cream of the chosen flavour wherever it is drawn below that node; null if none is.
+const Puppet* chosenIcecreamIn(const Node& node) {
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&node);
+        puppet && puppet->symbol().name == "step07/chosenIcecream")
+        return puppet;
+    for (const auto& child : node.children()) {
+        if (const Puppet* found = chosenIcecreamIn(*child)) return found;
+    }
+    return nullptr;
+}
+
+class IcecreamStandTest : public testing::TestWithParam<const char*> {
+protected:
+    /// Plays on until the stand shows what `ready` waits for; false if the step ended first.
+    bool playOn(const std::function<bool(Node& stand)>& ready) {
+        while (!playthrough.finished()) {
+            Node* scene = playthrough.scene();
+            if (scene && playthrough.place() == "Step7_D" && ready(*scene)) return true;
+            playthrough.playFrame();
+        }
+        return false;
+    }
+    static bool menuOpen(Node& stand) {
+        const Node* sheet = stand.find("menuPopup.popup1");
+        return sheet && stand.clip("menuPopup").shows("menu_opened") &&
+               stand.clip("menuPopup.popup1").shows("stop1");
+    }
+    /// The flavour that the ice cream below that node shows; empty if it shows none.
+    static std::string flavourIn(const Node& node) {
+        const Puppet* icecream = chosenIcecreamIn(node);
+        return icecream ? std::string(icecream->wearing("flavour")) : "";
+    }
+
+    Library library{NOLIE_ASSETS, nullptr};
+    SilentMixer silence;
+    MemoryStore store;
+    std::ostringstream events;
+    Playthrough playthrough{library, silence, store, {.seed = 3}, events};
+};
+
+// What she chose is what the bubble asks for, what she eats and what she shows off.
+TEST_P(IcecreamStandTest, SheGetsTheFlavourThatSheChose) {
+    const std::string flavour = GetParam();
+    playthrough.begin("Step7");
+    ASSERT_TRUE(playOn(menuOpen));
+    Node& stand = *playthrough.scene();
+    const Point item = stand.child("menuPopup.popup1.popup2.popup3." + flavour).bounds().centre();
+    Pointer& finger = playthrough.game().stage().pointer();
+    finger.press(item, 0);
+    finger.release(item, 0);
+
+    ASSERT_TRUE(playOn([](Node& scene) {
+        const Node* hint = scene.find("bubbleH.hint");
+        return hint && scene.clip("bubbleH.hint").shows("fr_wantIcecream");
+    }));
+    EXPECT_EQ(flavourIn(playthrough.scene()->child("bubbleH.hint")), flavour);
+    ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("eat"); }));
+    EXPECT_EQ(flavourIn(playthrough.scene()->child("nolie4")), flavour);
+    ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("yummy"); }));
+    EXPECT_EQ(flavourIn(playthrough.scene()->child("nolie4")), flavour);
+    EXPECT_THAT(playthrough.game().stage().faults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flavours, IcecreamStandTest, testing::Values("icecream1", "icecream2", "icecream3"));
+
+}  // namespace
+}  // namespace nolie
