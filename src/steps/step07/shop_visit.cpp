@@ -150,6 +150,10 @@ void Step7_A::startPot() {
     reveal(king2, "look_nolie3");
     loopCntH = 0;
     currentBaby = &nolie3;
+    // She sits behind the wheel, facing it, with her hands on the clay.
+    const auto& order = view().children();
+    view().add(share(nolie3),
+               static_cast<std::size_t>(std::ranges::find(order, share(wheel)) - order.begin()));
     reveal(nolie3, "make_pot");
     playEffects("nolie_blush_laugh");
     witch2.remove();
