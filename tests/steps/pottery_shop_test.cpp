@@ -56,6 +56,7 @@ TEST_P(PotteryShopOutfitTest, ThePrincessWearsWhatTheRecordSaysAndHoldsABlankPot
     EXPECT_TRUE(held.shows("blank"));
     EXPECT_TRUE(held.clip("pot").shows("blank"));
     EXPECT_NE(held.find("mask1"), nullptr);  // a whole plain pot, with no painting on it
+    EXPECT_TRUE(held.drawsAt(held.bounds().centre())) << "the plain pot is drawn, not an empty outline";
     EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
 }
 
