@@ -23,6 +23,16 @@ const Puppet* chosenIcecreamIn(const Node& node) {
     return nullptr;
 }
 
+/// What the scene draws over that point of its child, above it; empty if nothing does.
+std::string drawnOver(const Node& scene, const Node& child, Point at) {
+    const auto& order = scene.children();
+    for (auto later = std::ranges::find(order, share(child)) + 1; later != order.end(); ++later) {
+        if ((*later)->visible() && (*later)->drawsAt(at))
+            return (*later)->name().empty() ? "scenery" : (*later)->name();
+    }
+    return "";
+}
+
 class IcecreamStandTest : public testing::TestWithParam<const char*> {
 protected:
     /// Plays on until the stand shows what `ready` waits for; false if the step ended first.
@@ -58,6 +68,13 @@ TEST_P(IcecreamStandTest, SheGetsTheFlavourThatSheChose) {
     playthrough.begin("Step7");
     ASSERT_TRUE(playOn(menuOpen));
     Node& stand = *playthrough.scene();
+    for (const char* each : {"icecream1", "icecream2", "icecream3"}) {
+        const Node& shown = stand.child(std::string("menuPopup.popup1.popup2.popup3.") + each);
+        const Rect box = shown.bounds();
+        EXPECT_GE(std::min(box.width, box.height), 48) << each;
+        const Node& touched = playthrough.game().stage().targetAt(box.centre());
+        EXPECT_TRUE(touched.isWithin(shown)) << each << " lies under " << touched.name();
+    }
     const Point item = stand.child("menuPopup.popup1.popup2.popup3." + flavour).bounds().centre();
     Pointer& finger = playthrough.game().stage().pointer();
     finger.press(item, 0);
@@ -68,6 +85,17 @@ TEST_P(IcecreamStandTest, SheGetsTheFlavourThatSheChose) {
         return hint && scene.clip("bubbleH.hint").shows("fr_wantIcecream");
     }));
     EXPECT_EQ(flavourIn(playthrough.scene()->child("bubbleH.hint")), flavour);
+    // The ready cone is wholly in view at the machine, under nothing.
+    const Node& ready = playthrough.scene()->child(flavour + "1");
+    const Rect box = ready.bounds();
+    EXPECT_GE(std::min(box.width, box.height), 48);
+    int covered = 0;
+    for (float x = box.x + 1; x < box.x + box.width; x += 3) {
+        for (float y = box.y + 1; y < box.y + box.height; y += 3) {
+            if (!drawnOver(*playthrough.scene(), ready, {x, y}).empty()) ++covered;
+        }
+    }
+    EXPECT_EQ(covered, 0) << "points of the ready cone lie under something";
     ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("eat"); }));
     EXPECT_EQ(flavourIn(playthrough.scene()->child("nolie4")), flavour);
     ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("yummy"); }));
