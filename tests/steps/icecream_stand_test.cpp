@@ -4,10 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "autoplay/playthrough.h"
-#include "platform/audio/silent_mixer.h"
-#include "platform/memory_store.h"
 #include "stage/puppet.h"
+#include "steps/step7_rig.h"
 
 namespace nolie {
 namespace {
@@ -35,15 +33,6 @@ std::string drawnOver(const Node& scene, const Node& child, Point at) {
 
 class IcecreamStandTest : public testing::TestWithParam<const char*> {
 protected:
-    /// Plays on until the stand shows what `ready` waits for; false if the step ended first.
-    bool playOn(const std::function<bool(Node& stand)>& ready) {
-        while (!playthrough.finished()) {
-            Node* scene = playthrough.scene();
-            if (scene && playthrough.place() == "Step7_D" && ready(*scene)) return true;
-            playthrough.playFrame();
-        }
-        return false;
-    }
     static bool menuOpen(Node& stand) {
         const Node* sheet = stand.find("menuPopup.popup1");
         return sheet && stand.clip("menuPopup").shows("menu_opened") &&
@@ -54,53 +43,49 @@ protected:
         const Puppet* icecream = chosenIcecreamIn(node);
         return icecream ? std::string(icecream->wearing("flavour")) : "";
     }
+    Node* playUntil(const std::function<bool(Node& stand)>& ready) {
+        return play.playUntil("Step7_D", ready);
+    }
 
-    Library library{NOLIE_ASSETS, nullptr};
-    SilentMixer silence;
-    MemoryStore store;
-    std::ostringstream events;
-    Playthrough playthrough{library, silence, store, {.seed = 3}, events};
+    Step7Playthrough play;
 };
 
 // What she chose is what the bubble asks for, what she eats and what she shows off.
 TEST_P(IcecreamStandTest, SheGetsTheFlavourThatSheChose) {
     const std::string flavour = GetParam();
-    playthrough.begin("Step7");
-    ASSERT_TRUE(playOn(menuOpen));
-    Node& stand = *playthrough.scene();
+    Node* opened = playUntil(menuOpen);
+    ASSERT_NE(opened, nullptr);
+    Node& stand = *opened;
     for (const char* each : {"icecream1", "icecream2", "icecream3"}) {
         const Node& shown = stand.child(std::string("menuPopup.popup1.popup2.popup3.") + each);
         const Rect box = shown.bounds();
         EXPECT_GE(std::min(box.width, box.height), 48) << each;
-        const Node& touched = playthrough.game().stage().targetAt(box.centre());
+        const Node& touched = play.stage().targetAt(box.centre());
         EXPECT_TRUE(touched.isWithin(shown)) << each << " lies under " << touched.name();
     }
-    const Point item = stand.child("menuPopup.popup1.popup2.popup3." + flavour).bounds().centre();
-    Pointer& finger = playthrough.game().stage().pointer();
-    finger.press(item, 0);
-    finger.release(item, 0);
+    play.tap(stand.child("menuPopup.popup1.popup2.popup3." + flavour).bounds().centre());
 
-    ASSERT_TRUE(playOn([](Node& scene) {
-        const Node* hint = scene.find("bubbleH.hint");
-        return hint && scene.clip("bubbleH.hint").shows("fr_wantIcecream");
-    }));
-    EXPECT_EQ(flavourIn(playthrough.scene()->child("bubbleH.hint")), flavour);
+    ASSERT_NE(playUntil([](Node& scene) {
+                  return scene.find("bubbleH.hint") && scene.clip("bubbleH.hint").shows("fr_wantIcecream");
+              }),
+              nullptr);
+    EXPECT_EQ(flavourIn(stand.child("bubbleH.hint")), flavour);
     // The ready cone is wholly in view at the machine, under nothing.
-    const Node& ready = playthrough.scene()->child(flavour + "1");
+    const Node& ready = stand.child(flavour + "1");
     const Rect box = ready.bounds();
     EXPECT_GE(std::min(box.width, box.height), 48);
     int covered = 0;
     for (float x = box.x + 1; x < box.x + box.width; x += 3) {
         for (float y = box.y + 1; y < box.y + box.height; y += 3) {
-            if (!drawnOver(*playthrough.scene(), ready, {x, y}).empty()) ++covered;
+            if (!drawnOver(stand, ready, {x, y}).empty()) ++covered;
         }
     }
     EXPECT_EQ(covered, 0) << "points of the ready cone lie under something";
-    ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("eat"); }));
-    EXPECT_EQ(flavourIn(playthrough.scene()->child("nolie4")), flavour);
-    ASSERT_TRUE(playOn([](Node& scene) { return scene.clip("nolie4").shows("yummy"); }));
-    EXPECT_EQ(flavourIn(playthrough.scene()->child("nolie4")), flavour);
-    EXPECT_THAT(playthrough.game().stage().faults(), testing::IsEmpty());
+    ASSERT_NE(playUntil([](Node& scene) { return scene.clip("nolie4").shows("eat"); }), nullptr);
+    EXPECT_EQ(flavourIn(stand.child("nolie4")), flavour);
+    ASSERT_NE(playUntil([](Node& scene) { return scene.clip("nolie4").shows("yummy"); }), nullptr);
+    EXPECT_EQ(flavourIn(stand.child("nolie4")), flavour);
+    EXPECT_THAT(play.stage().faults(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, IcecreamStandTest, testing::Values("icecream1", "icecream2", "icecream3"));

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "steps/step7_rig.h"
 
 namespace nolie {
 namespace {
@@ -66,11 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Records, PotteryShopOutfitTest, testing::ValuesIn(kReco
 // Back at the shop, nothing that is drawn later covers the face of anyone there: not the curtain, not
 // the pot, not another figure, also once the king and the princess stand by the merry-go-round.
 TEST(PotteryShopTest, EveryFaceStaysClearWhenThePrincessComesBackWithHerPot) {
-    SceneRig rig;
-    Step7 step;
-    step.currentLevel = 3;
-    rig.start(step, planOfStep7(step));
-    rig.stage().runFrames(10);
+    Step7Scene shop(3, 10);
+    SceneRig& rig = shop.rig;
     // The king and the princess stand by the merry-go-round at the end, among the children.
     for (const char* atTheRide : {"king3", "nolie5"}) {
         rig.scene().clip(atTheRide).show("normal");
@@ -93,11 +90,8 @@ TEST(PotteryShopTest, EveryFaceStaysClearWhenThePrincessComesBackWithHerPot) {
 
 // Whoever works at the wheel sits behind it, facing it and us, her legs out of sight behind it.
 TEST(PotteryShopTest, ThePotterSitsBehindTheWheel) {
-    SceneRig rig;
-    Step7 step;
-    rig.start(step, planOfStep7(step));
-    rig.stage().runFrames(3);
-    Node& scene = rig.scene();
+    Step7Scene shop(1, 3);
+    Node& scene = shop.scene();
     scene.clip("witch5").show("make_pots_loop");
     scene.child("witch5").setVisible(true);
     const auto& order = scene.children();

@@ -1,6 +1,7 @@
 // Five children board the merry-go-round at the stops of its first turn; the handle starts the ride.
 
 #include "steps/step07/merry_go_round.h"
+#include "steps/step07/carried.h"
 
 namespace nolie {
 namespace {
@@ -103,7 +104,7 @@ void Step7_C::stopAt(Clip& round, bool pointAgain) {
 
 void Step7_C::pickChild(const std::string& name) {
     clip(name).remove();
-    pick("D" + name);
+    pick("D" + name, carnival::kAsDrawn);
     arm(child("hitPlaceKeepChar"));
     showHandPointer = false;
     showHandPointerCntr = 0;
