@@ -62,7 +62,8 @@ TEST(StandCarryTest, TheRideKeepsItsPoniesWhenThePrincessIsTakenOff) {
     EXPECT_EQ(poniesIn(stand->child("marryGoRound")), 3);
 }
 
-// A child taken to the merry-go-round is carried as large as she waited, and rides at that size.
+// A child taken to the merry-go-round is carried as large as she waited, and rides at about that size
+// all the way round.
 TEST(MerryGoRoundCarryTest, AChildKeepsHerSizeFromTheLawnToTheSaddle) {
     Step7Scene round(4);
     SceneRig& rig = round.rig;
@@ -81,6 +82,15 @@ TEST(MerryGoRoundCarryTest, AChildKeepsHerSizeFromTheLawnToTheSaddle) {
         EXPECT_NEAR(sizeOf(*seated, symbol), waiting, waiting * 0.05F) << name << " at the boarding step";
         rig.stage().runFrames(14);
     }
+    // All the way round, she stays nearly as large as she waited.
+    const float waiting = sizeOf(rig.scene().child("jake"), "cast/jake");
+    float smallest = waiting;
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.scene().clip("roundMC").play();
+        rig.stage().runFrames(1);
+        smallest = std::min(smallest, sizeOf(rig.scene().child("roundMC.horse1"), "cast/kayla"));
+    }
+    EXPECT_GT(smallest, waiting * 0.85F);
 }
 
 }  // namespace
