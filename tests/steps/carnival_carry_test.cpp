@@ -93,5 +93,22 @@ TEST(MerryGoRoundCarryTest, AChildKeepsHerSizeFromTheLawnToTheSaddle) {
     EXPECT_GT(smallest, waiting * 0.85F);
 }
 
+// As it turns, a horse further back is always drawn before a horse in front.
+TEST(MerryGoRoundCarryTest, TheHorsesInFrontAreDrawnInFront) {
+    Step7Scene round(4);
+    Clip& ride = round.scene().clip("roundMC");
+    for (int frame = 0; frame < 44; ++frame) {
+        ride.play();
+        round.rig.stage().runFrames(1);
+        float deepest = -1e9F;
+        for (const auto& horse : ride.children()) {
+            const float depth = horse->toStage().origin().y;
+            // Two side by side at the back may come in either order.
+            EXPECT_GE(depth, deepest - 4) << horse->name() << " is drawn before a horse further back";
+            deepest = std::max(deepest, depth);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nolie
