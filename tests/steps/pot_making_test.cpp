@@ -105,7 +105,7 @@ TEST_F(PotMakingTest, ShapedFiredDesignedAndPaintedThePotGoesToTheShop) {
     EXPECT_EQ(scene().find("nolie3.pot"), nullptr);
 }
 
-// While Close slides away, neither the list nor the buttons answer, and the options come back whole.
+// While Close slides away, neither the list nor Close answers, and the options come back whole.
 TEST_F(PotMakingTest, NothingAnswersWhileCloseSlidesAway) {
     start();
     choose("pot", "pot1");
@@ -116,10 +116,13 @@ TEST_F(PotMakingTest, NothingAnswersWhileCloseSlidesAway) {
     paintStroke();
     stage.runFrames(20);
     rig.tap("btnClose");
-    stage.runFrames(2);
+    stage.runFrames(1);
+    const std::size_t cuesAtClose = rig.cues.size();
+    const Rect close = scene().child("btnClose").bounds();
+    ASSERT_LT(close.y + 10, 480);  // still partly in view, where a finger can reach it
+    rig.tap(Point{close.centre().x, close.y + 10});
     choose("color", "color1");
-    rig.tap("btnClose");
-    rig.tap("btnReset");
+    EXPECT_EQ(rig.cues.size(), cuesAtClose);
     EXPECT_EQ(stage.pointer().dragged(), nullptr);
     stage.runFrames(40);
     EXPECT_EQ(scene().find("colorList"), nullptr);
@@ -127,6 +130,57 @@ TEST_F(PotMakingTest, NothingAnswersWhileCloseSlidesAway) {
     EXPECT_TRUE(scene().clip("colorMC").shows("act"));
     EXPECT_EQ(step.currentLevel, 2);                       // the design is still to be closed
     EXPECT_NE(scene().find("pot.pot.painting"), nullptr);  // and the painting is kept
+}
+
+// The fire button takes no finger while it slides in; once there, it sends the pot into the kiln, where
+// the flames burn in the kiln's mouth and not on the wheel, and the dried pot comes back to the wheel.
+TEST_F(PotMakingTest, TheKilnFiresThePotOnceTheFireButtonHasCome) {
+    start();
+    choose("pot", "pot3");
+    Clip& fireButton = scene().clip("btnFire");
+    const Rect clay = scene().child("clay.hitPlaceConversion").bounds();
+    for (int stroke = 0; stroke < 12 && scene().find("clay.hitPlaceConversion"); ++stroke) {
+        rig.stroke(clay.centre() + Point{-60, 0}, clay.centre() + Point{60, 0}, 12);
+    }
+    for (int frame = 0; frame < 100 && fireButton.bounds().x >= 790; ++frame) stage.runFrames();
+    const Rect coming = fireButton.bounds();
+    ASSERT_LT(coming.x, 790);
+    ASSERT_GT(fireButton.x(), 730);  // on its way in
+    rig.tap(Point{(coming.x + 800) / 2, coming.centre().y});
+    EXPECT_EQ(std::ranges::count(rig.cues, "fire"), 0);
+    stage.runFrames(10);
+    rig.tap("btnFire");
+    EXPECT_EQ(std::ranges::count(rig.cues, "fire"), 1);
+
+    stage.runFrames(20);
+    Node& pot = scene().child("pot");
+    const Rect wheel = scene().child("wheel").bounds();
+    EXPECT_GT(pot.bounds().x, wheel.x + wheel.width);
+    EXPECT_GT(scene().child("fireMC").bounds().x, wheel.x + wheel.width);
+    EXPECT_GT(scene().child("burnMC").bounds().x, wheel.x + wheel.width);
+    stage.runFrames(200);
+    EXPECT_TRUE(pot.clip("pot").shows("dry"));
+    EXPECT_NEAR(pot.x(), 400.4F, 0.01F);
+    EXPECT_NEAR(pot.scaleX(), 1, 0.001F);
+}
+
+// Home on a later visit takes the plain pot to the shop plain, without the painting of a visit before.
+TEST_F(PotMakingTest, HomeTakesThePotToTheShopAsItStands) {
+    Painting earlier;
+    earlier.begin(Colour::hex(0x0099FF), kStrokeWidth, {400, 280});
+    earlier.extend({440, 300});
+    step.readyPot = std::make_shared<Painting>(earlier);
+    start();
+    choose("pot", "pot2");
+    rubClay();
+    fire();
+    rig.tap("btnHome1");
+    stage.runFrames(10);
+    EXPECT_EQ(step.currentLevel, 3);
+    EXPECT_TRUE(step.readyPot->empty());
+    Clip& held = scene().clip("nolie3").clip("pot");
+    EXPECT_TRUE(held.shows("pot2"));
+    EXPECT_EQ(paintingOn(held).width, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "steps/step7_rig.h"
 
 namespace nolie {
 namespace {
@@ -56,11 +56,56 @@ TEST_P(PotteryShopOutfitTest, ThePrincessWearsWhatTheRecordSaysAndHoldsABlankPot
     EXPECT_TRUE(held.shows("blank"));
     EXPECT_TRUE(held.clip("pot").shows("blank"));
     EXPECT_NE(held.find("mask1"), nullptr);  // a whole plain pot, with no painting on it
+    EXPECT_TRUE(held.drawsAt(held.bounds().centre())) << "the plain pot is drawn, not an empty outline";
     EXPECT_THAT(rig.stage().faults(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, PotteryShopOutfitTest, testing::ValuesIn(kRecords),
                          [](const auto& each) { return std::string(each.param.name); });
+
+// Back at the shop, nothing that is drawn later covers the face of anyone there: not the curtain, not
+// the pot, not another figure, also once the king and the princess stand by the merry-go-round.
+TEST(PotteryShopTest, EveryFaceStaysClearWhenThePrincessComesBackWithHerPot) {
+    Step7Scene shop(3, 10);
+    SceneRig& rig = shop.rig;
+    // The king and the princess stand by the merry-go-round at the end, among the children.
+    for (const char* atTheRide : {"king3", "nolie5"}) {
+        rig.scene().clip(atTheRide).show("normal");
+        rig.scene().child(atTheRide).setVisible(true);
+    }
+    const auto& order = rig.scene().children();
+    for (const char* name :
+         {"kid1", "kid2", "kid3", "kid4", "king2", "witch3", "nolie3", "king3", "nolie5"}) {
+        Node& who = rig.scene().child(name);
+        ASSERT_TRUE(who.visible()) << name;
+        const Rect body = who.bounds();
+        const Point face{body.centre().x, body.y + body.height * 0.2F};
+        const auto above = std::ranges::find(order, share(who)) + 1;
+        for (auto later = above; later != order.end(); ++later) {
+            EXPECT_FALSE((*later)->visible() && (*later)->drawsAt(face))
+                << (*later)->name() << " covers the face of " << name;
+        }
+    }
+}
+
+// Whoever works at the wheel sits behind it, facing it and us, her legs out of sight behind it.
+TEST(PotteryShopTest, ThePotterSitsBehindTheWheel) {
+    Step7Scene shop(1, 3);
+    Node& scene = shop.scene();
+    scene.clip("witch5").show("make_pots_loop");
+    scene.child("witch5").setVisible(true);
+    const auto& order = scene.children();
+    const auto depthOf = [&](Node& node) { return std::ranges::find(order, share(node)) - order.begin(); };
+    const Rect wheel = scene.child("wheel").bounds();
+    for (const char* potter : {"witch1", "witch5"}) {
+        Node& sitter = scene.child(potter);
+        const Rect body = sitter.bounds();
+        EXPECT_LT(depthOf(sitter), depthOf(scene.child("wheel"))) << potter;
+        EXPECT_NEAR(body.centre().x, wheel.centre().x, 12) << potter;
+        EXPECT_LE(body.y + body.height, wheel.y + wheel.height) << potter << "'s feet show below the wheel";
+        EXPECT_GT(body.y + body.height, wheel.y) << potter << " floats above the wheel";
+    }
+}
 
 }  // namespace
 }  // namespace nolie

@@ -1,6 +1,7 @@
 // The princess chooses a flavour from the menu card, the child fills a cone at the machine and hands it
 // to her; she finds it yummy, the king thanks the lady, and her heart charms him.
 
+#include "steps/step07/carried.h"
 #include "steps/step07/icecream_stand.h"
 
 namespace nolie {
@@ -25,7 +26,7 @@ void Step7_D::tellTreat() {
         place.setY(375.9F);
         arm(place, 283.8F);
         hand.show(HandFrame{12});
-        pick("Dboth");
+        pick("Dboth", carnival::kAsDrawn);
     });
     onDrop("Dboth", "hitPlaceKeepBoth", heroine.wants("fr_icecream") && hand.at(HandFrame{12}),
            &Step7_D::pairAtStand);

@@ -1,6 +1,7 @@
 // Five children board the merry-go-round at the stops of its first turn; the handle starts the ride.
 
 #include "steps/step07/merry_go_round.h"
+#include "steps/step07/carried.h"
 
 namespace nolie {
 namespace {
@@ -26,8 +27,18 @@ void Step7_C::decideFirstAction() {
     showHandPointerCntr = 0;
 }
 
+// The horses further back are drawn first, so that no horse behind covers a rider in front.
+void Step7_C::drawHorsesByDepth() {
+    std::vector<Node*> horses;
+    for (int horse = 1; horse <= kHorses; ++horse)
+        horses.push_back(&roundMC.child("horse" + std::to_string(horse)));
+    std::ranges::stable_sort(horses, {}, [](const Node* horse) { return horse->toStage().origin().y; });
+    for (Node* horse : horses) horse->raise();
+}
+
 // Now and then the hand points at one of the children who still wait.
 void Step7_C::onEnter() {
+    drawHorsesByDepth();
     if (!showHandPointer || dragObject()) return;
     if (showHandPointerCntr == 20) showHandPointerF();
     if (showHandPointerCntr >= 40) {
@@ -103,7 +114,7 @@ void Step7_C::stopAt(Clip& round, bool pointAgain) {
 
 void Step7_C::pickChild(const std::string& name) {
     clip(name).remove();
-    pick("D" + name);
+    pick("D" + name, carnival::kAsDrawn);
     arm(child("hitPlaceKeepChar"));
     showHandPointer = false;
     showHandPointerCntr = 0;

@@ -14,6 +14,7 @@ public:
 private:
     void decideFirstAction() override;
     void onEnter() override;
+    void drawHorsesByDepth();
     void tellRound();
     void pickChild(const std::string& name);
     void seatChild(const std::string& copy);

@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3F;
 constexpr float kOutOfView = 550;
+/// The pot stands on the wheel, and is fired further back in the kiln's mouth.
+constexpr Point kOnWheel{400.4F, 272.95F};
+constexpr Point kInKiln{665, 297};
+constexpr float kInKilnScale = 0.55F;
 
 struct ListOfPhase {
     std::string_view phase;
@@ -206,6 +210,7 @@ void Step7_B::tellKiln() {
         playEffects("fire");
         reveal(fireMC, 1);
         fireMC.play();
+        movePot(kInKiln, kInKilnScale);
     });
     script("_207_09_036_flamecomp_549")
         .at(6,
@@ -239,6 +244,11 @@ void Step7_B::potDryingDone() {
     }
     designMC.playFrom(2);
     colorMC.playFrom(2);
+    movePot(kOnWheel, 1);
+}
+
+void Step7_B::movePot(Point to, float scale) {
+    for (Clip* shown : {&pot, &pot11}) scope.tween(*shown, kSlideSeconds).position(to).scale(scale);
 }
 
 }  // namespace nolie

@@ -29,6 +29,8 @@ private:
     void tellKiln();
     void fireStarted();
     void potDryingDone();
+    /// The pot, and the overlay on which its design shows, glide there together.
+    void movePot(Point to, float scale);
     bool& firstGlideOf(std::string_view phase);
     void blinkAll(const std::vector<std::string>& names);
 

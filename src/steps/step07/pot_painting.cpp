@@ -42,8 +42,11 @@ void Step7_B::tellOptions() {
     onTapWhileCarrying("btnReset", resetInView, &Step7_B::reset);
     onTap("btnClose", closeInView, &Step7_B::close);
     onTapWhileCarrying("btnClose", closeInView, &Step7_B::close);
+    // Home takes the pot to the shop as it stands: a pot not yet painted shows no painting there, not
+    // the last one closed in the run.
     onTap("btnHome1", free, [this] {
         drawListening = false;
+        step.readyPot = std::make_shared<Painting>(*myShape);
         switchTo(3);
     });
 

@@ -1,6 +1,7 @@
 // The princess comes back with the pot that the child made. The king praises it, it is set up in the
 // shop, and the princess wishes to ride the merry-go-round; the lady resolves to keep them busy.
 
+#include "steps/step07/carried.h"
 #include "steps/step07/pottery_shop.h"
 
 namespace nolie {
@@ -28,7 +29,7 @@ void Step7_A::tellFinishedPot() {
         heroine.serve();
         blank(nolie3);
         nolie3.remove();
-        pick("Dnolie", "hitPlaceKeepNolie", HandFrame{9});
+        pick("Dnolie", "hitPlaceKeepNolie", HandFrame{9}, carnival::kAsDrawn);
     });
     onDrop(
         "Dnolie", "hitPlaceKeepNolie", heroine.wants("fr_father") && hand.at(HandFrame{9}),
@@ -53,7 +54,7 @@ void Step7_A::tellFinishedPot() {
         }
         currentBaby = nullptr;
         currentKing = nullptr;
-        pick("Dboth", "hitPlaceKeepThem", HandFrame{11});
+        pick("Dboth", "hitPlaceKeepThem", HandFrame{11}, carnival::kAsDrawn);
     });
     onDrop(
         "Dboth", "hitPlaceKeepThem", hand.at(HandFrame{11}),

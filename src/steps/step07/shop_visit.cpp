@@ -1,6 +1,7 @@
 // The lady goes back to her wheel. The king and the princess ride in, she welcomes them, the child helps
 // them down, and the princess makes her first pot on the wheel.
 
+#include "steps/step07/carried.h"
 #include "steps/step07/pottery_shop.h"
 
 namespace nolie {
@@ -15,7 +16,7 @@ void Step7_A::tellVisit() {
         resetHint(witchHint);
         blank(witch1);
         witch1.remove();
-        pick("Dwitch", "hitWitch5", HandFrame{13});
+        pick("Dwitch", "hitWitch5", HandFrame{13}, carnival::kAsDrawn);
     });
     onDrop("Dwitch", "hitWitch5", witchHint.wants("w_pottery") && hand.at(HandFrame{13}),
            &Step7_A::ladyAtWheel, DropTest::overlap);
@@ -31,7 +32,7 @@ void Step7_A::tellVisit() {
         resetHint(witchHint);
         blank(witch5);
         witch5.remove();
-        pick("Dwitch", "hitPlaceKeepWitch", HandFrame{5});
+        pick("Dwitch", "hitPlaceKeepWitch", HandFrame{5}, carnival::kAsDrawn);
     });
     onDrop(
         "Dwitch", "hitPlaceKeepWitch", witchHint.wants("fr_wantKing") && hand.at(HandFrame{5}),
@@ -54,7 +55,7 @@ void Step7_A::tellVisit() {
     namedAtRunTime("king");
     onTap("king", hand.at(HandFrame{2}), [this] {
         horse.show("normal");
-        pick("Dboth", "hitPlaceKeepBoth", HandFrame{3});
+        pick("Dboth", "hitPlaceKeepBoth", HandFrame{3}, carnival::kAsDrawn);
     });
     onDrop("Dboth", "hitPlaceKeepBoth", hand.at(HandFrame{3}), &Step7_A::bothDismounted, DropTest::overlap);
     script("Symbol44_341")
@@ -66,7 +67,7 @@ void Step7_A::tellVisit() {
     script("dadnormalD1_317").at(4, say("sureDarling")).at(53, stop, &Step7_A::kingAskForPottery);
 
     onAnyTap({"king1", "nolie1"}, kingHint.asks("fr_pottery"), [this] {
-        for (Clip* gone : {currentKing, currentBaby, currentWitch}) gone->setVisible(false);
+        // The lady stays where she is, watching, while the two are carried to the wheel.
         king1.remove();
         nolie1.remove();
         resetHint(kingHint);
@@ -74,7 +75,7 @@ void Step7_A::tellVisit() {
         place.setY(kPlaceBesideWheel.y);
         arm(place, kPlaceBesideWheel.x);
         hand.show(HandFrame{6});
-        pick("Dboth1");
+        pick("Dboth1", carnival::kAsDrawn);
     });
     onDrop("Dboth1", "hitPlaceKeepBoth", kingHint.wants("fr_pottery") && hand.at(HandFrame{6}),
            &Step7_A::startPot, DropTest::overlap);
@@ -150,6 +151,10 @@ void Step7_A::startPot() {
     reveal(king2, "look_nolie3");
     loopCntH = 0;
     currentBaby = &nolie3;
+    // She sits behind the wheel, facing it, with her hands on the clay.
+    const auto& order = view().children();
+    view().add(share(nolie3),
+               static_cast<std::size_t>(std::ranges::find(order, share(wheel)) - order.begin()));
     reveal(nolie3, "make_pot");
     playEffects("nolie_blush_laugh");
     witch2.remove();
