@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "common/png.h"
+#include "platform/desktop/window.h"
 #include "steps/scene_rig.h"
 
 namespace nolie {
@@ -42,6 +44,7 @@ TEST(MakeupTest, OnlyWholeStepsShowAndTheBarGoesWithThem) {
 
 class MirrorTest : public testing::Test {
 protected:
+    explicit MirrorTest(Canvas* canvas = nullptr) : rig(canvas) {}
     ~MirrorTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
 
     void SetUp() override {
@@ -53,9 +56,12 @@ protected:
     }
     Clip& clip(std::string_view path) { return rig.scene().clip(path); }
     Puppet& princess() { return *clip("nolie1").puppet(); }
-    void choose(std::string_view kind, int option) {
+    void openKind(std::string_view kind) {
         rig.tap(std::string("makeupBox.") + std::string(kind));
         stage.runFrames(16);
+    }
+    void choose(std::string_view kind, int option) {
+        openKind(kind);
         rig.tap("makeUpOptions.opt" + std::to_string(option));
         stage.runFrames(1);
     }
@@ -110,6 +116,110 @@ TEST_F(MirrorTest, ANewColourShowsOverTheOldUntilItIsOnAndResetTakesItOff) {
     rig.tap("btnReset");
     EXPECT_EQ(step.powder.current, "default");
     EXPECT_EQ(princess().wearing("powderL"), "default");
+}
+
+using Colour = std::array<int, 3>;
+
+constexpr int kWidth = 1600, kHeight = 960;
+
+int distance(const Colour& a, const Colour& b) {
+    int sum = 0;
+    for (std::size_t channel = 0; channel < 3; ++channel) sum += std::abs(a[channel] - b[channel]);
+    return sum;
+}
+
+struct HeadlessWindow {
+    Window window{"test", Window::Kind::Headless};
+};
+
+/// Drawn by the real renderer; a failure leaves its pictures in the temporary folder.
+class MirrorDrawnTest : public HeadlessWindow, public MirrorTest {
+protected:
+    MirrorDrawnTest() : MirrorTest(&window.canvas()) {}
+
+    Image draw() {
+        window.canvas().beginOffscreen(kWidth, kHeight);
+        stage.paint(window.canvas());
+        return window.canvas().snapshot();
+    }
+    static Colour pixelAt(const Image& image, Point at) {
+        const int x = std::clamp(static_cast<int>(at.x * kWidth / 800), 0, kWidth - 1);
+        const int y = std::clamp(static_cast<int>(at.y * kHeight / 480), 0, kHeight - 1);
+        const auto* pixel = &image.pixels[4 * (y * kWidth + x)];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    /// The paint on the lid of each pot of the open panel, beside its shine.
+    std::vector<Colour> pots(const Image& image) {
+        std::vector<Colour> colours;
+        for (int option = 1; option <= 5; ++option) {
+            const Node& pot = rig.scene().child("makeUpOptions.opt" + std::to_string(option) + ".box");
+            colours.push_back(pixelAt(image, pot.toStage() * Point{9, -4}));
+        }
+        return colours;
+    }
+    /// Within the places that the kind is rubbed on, how many pixels lie near each pot, and nearer to it
+    /// than to any other. She sways as she sits, so counts are compared, not pixels.
+    std::vector<int> nearest(const Image& image, const MakeupKind& kind, const std::vector<Colour>& pots) {
+        constexpr int kNear = 60;
+        std::vector<int> counts(pots.size());
+        for (const MakeupSide& side : kind.sides) {
+            Rect area = rig.scene().child(side.hitArea).bounds();
+            area.x = side.x - area.width / 2;  // where it lies while the colour goes on
+            for (float y = area.y; y < area.bottom(); y += 0.5F) {
+                for (float x = area.x; x < area.right(); x += 0.5F) {
+                    std::vector<int> away;
+                    for (const Colour& pot : pots) away.push_back(distance(pixelAt(image, {x, y}), pot));
+                    const auto closest = std::ranges::min_element(away);
+                    if (*closest < kNear) ++counts[closest - away.begin()];
+                }
+            }
+        }
+        return counts;
+    }
+    /// Puts the colour on, side by side, until it is all there, and lets her settle.
+    void putOn(const MakeupKind& kind, int option) {
+        rig.tap("makeUpOptions.opt" + std::to_string(option));
+        stage.runFrames(1);
+        for (const MakeupSide& side : kind.sides) rub(side.hitArea, 40);
+        stage.runFrames(45);
+    }
+    void keep(const std::string& name, const Image& image) {
+        writePng(testing::TempDir() + name + ".png", image);
+    }
+};
+
+// What the child chooses is what goes on her face: each colour of each kind, rubbed on, is the colour of
+// the pot that she picked.
+TEST_F(MirrorDrawnTest, EveryColourOnHerFaceIsThatOfThePotPicked) {
+    for (const MakeupKind& kind : kMakeupKinds) {
+        openKind(kind.name);
+        const Image bare = draw();
+        const std::vector<Colour> offered = pots(bare);
+        for (int option = 1; option <= 5; ++option) {
+            const std::string trace = std::string(kind.name) + std::to_string(option);
+            SCOPED_TRACE(trace);
+            putOn(kind, option);
+            ASSERT_EQ((step.*kind.colour).current, "color" + std::to_string(option));
+            const Image madeUp = draw();
+            // Of the five pots, hers is the colour that her face gained most of.
+            const std::vector<int> before = nearest(bare, kind, offered),
+                                   after = nearest(madeUp, kind, offered);
+            std::vector<int> gained;
+            for (std::size_t pot = 0; pot < offered.size(); ++pot) gained.push_back(after[pot] - before[pot]);
+            const auto most = std::ranges::max_element(gained) - gained.begin();
+            EXPECT_EQ(most + 1, option) << testing::PrintToString(gained);
+            EXPECT_GT(gained[option - 1], 40) << "too little of the colour shows";
+            if (HasFailure()) {
+                keep(trace + "_bare", bare);
+                keep(trace + "_madeUp", madeUp);
+                return;
+            }
+            rig.tap("btnReset");
+            stage.runFrames(2);
+        }
+        rig.tap("btnClose");
+        stage.runFrames(80);
+    }
 }
 
 }  // namespace

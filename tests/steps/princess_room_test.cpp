@@ -109,6 +109,8 @@ TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
     answer("bunny4", "bubbleH", "fr_hairband");
     answer("nolie2", 2);
     stage.runFrames(20);
+    // The one that Bruno fetched is on her head before she chooses from the panel.
+    EXPECT_EQ(clip("nolie2").puppet()->wearing("hairband"), "bow1");
 
     std::vector<float> headAt;
     for (const char* hairband : {"hairband2", "hairband3"}) {

@@ -43,7 +43,9 @@ void Step10_A::tellMirror() {
     dropOnPrincess("Dhairband", heroine.asks("fr_hairband"), [this] {
         loopCntH = 0;
         resetHint(heroine);
+        step.currentHairband = kFetchedHairband;  // she wears it while the panel offers the others
         nolie2.show("normal");
+        nolie2.refreshLooks();
         openPanel(hairbands);
     });
 }
