@@ -47,6 +47,25 @@ TEST_F(ForestTest, TheHuntsmanTakesNoTapsAndAnEarlyTapOnHerIsNotServed) {
     EXPECT_TRUE(clip("nolie1").shows("whatAreYouDoing"));
 }
 
+TEST_F(ForestTest, TheFallenHuntsmanIsTakenWhereHeLies) {
+    answer("nolie1", 30);
+    answer("nolie1", 30);
+    answer("dove1", 160);
+    answer("nolie1", 2);
+    stage.runFrames(20);
+    // Most of the area, and its middle, where the hand points, lie on him.
+    const Rect area = rig.scene().child("hitPlaceFeltHunter").bounds();
+    const Node& lying = clip("hunter1");
+    EXPECT_TRUE(lying.drawsAt(area.centre()));
+    int onHim = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column)
+            onHim += lying.drawsAt(
+                {area.x + area.width * (column + 0.5F) / 5, area.y + area.height * (row + 0.5F) / 3});
+    }
+    EXPECT_GE(onHim, 10);
+}
+
 TEST_F(ForestTest, SheRunsAndTheStepHandsOverToTheFinale) {
     untilHeStandsUp();
     answer("nolie1", 12);   // "fr_clickMe2"

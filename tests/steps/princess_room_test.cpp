@@ -17,13 +17,22 @@ protected:
         stage.runFrames(frames);
         rig.tap(target);
     }
-    /// Waits for the bubble to ask for that, and taps the target.
-    void answer(std::string_view target, std::string_view bubble, std::string_view key) {
+    void waitFor(std::string_view bubble, std::string_view key) {
         for (int frame = 0;
              frame < 400 && !(clip(bubble).shows("canAct") && clip(std::string(bubble) + ".hint").shows(key));
              ++frame)
             stage.runFrames(1);
+    }
+    /// Waits for the bubble to ask for that, and taps the target.
+    void answer(std::string_view target, std::string_view bubble, std::string_view key) {
+        waitFor(bubble, key);
         rig.tap(target);
+    }
+    /// The area by which she is asked for what she holds out lies on it.
+    void expectOnWhatSheHolds(std::string_view area) {
+        const Node* held = clip("nolie2").puppet()->worn("holdR");
+        ASSERT_NE(held, nullptr) << area;
+        EXPECT_TRUE(held->drawsAt(child(area).bounds().centre())) << area << " lies beside it";
     }
     /// From Bruno's hop through the door to the dress list, which pans in.
     void untilDressList() {
@@ -64,6 +73,22 @@ protected:
     SceneRig rig;
     Stage& stage = rig.stage();
 };
+
+TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereTheyAreDrawn) {
+    rig.start(step, planOfStep10(step));
+    answer("bunny2", "bubbleB", "fr_corner");
+    answer("hitPlaceHideBunny", 2);
+    answer("nolie1", "bubbleH", "fr_center");
+    answer("hitPlaceCenter", 2);
+    waitFor("bubbleH", "fr_keepBasket");
+    expectOnWhatSheHolds("hitPlacePickBasket");
+    rig.tap("hitPlacePickBasket");
+    answer("hitPlaceKeepBasket", 2);
+    answer("glass", "bubbleH", "fr_water");
+    answer("nolie2", 2);
+    waitFor("bubbleH", "fr_keepGlass");
+    expectOnWhatSheHolds("hitPlacePickGlass");
+}
 
 TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed) {
     untilDressList();
