@@ -47,7 +47,7 @@ TEST_F(ForestTest, TheHuntsmanTakesNoTapsAndAnEarlyTapOnHerIsNotServed) {
     EXPECT_TRUE(clip("nolie1").shows("whatAreYouDoing"));
 }
 
-TEST_F(ForestTest, TheFallenHuntsmanIsTakenWhereHeLies) {
+TEST_F(ForestTest, TheFallenHuntsmanIsTakenWhereHeLiesAndAsLargeAsHeIs) {
     answer("nolie1", 30);
     answer("nolie1", 30);
     answer("dove1", 160);
@@ -64,6 +64,12 @@ TEST_F(ForestTest, TheFallenHuntsmanIsTakenWhereHeLies) {
                 {area.x + area.width * (column + 0.5F) / 5, area.y + area.height * (row + 0.5F) / 3});
     }
     EXPECT_GE(onHim, 10);
+    // And he is carried at the size he lies.
+    const float lyingScale = clip("hunter1").puppet()->toStage().meanScale();
+    rig.tap("hitPlaceFeltHunter");
+    Node* carried = stage.pointer().dragged();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_NEAR(carried->puppet()->toStage().meanScale(), lyingScale, 0.01F);
 }
 
 TEST_F(ForestTest, SheRunsAndTheStepHandsOverToTheFinale) {

@@ -51,6 +51,18 @@ protected:
         stage.runFrames(60);
     }
     Node* carried() const { return stage.pointer().dragged(); }
+    /// What the finger carries is as large as that was where it was taken.
+    void expectCarriedAsLargeAs(const Rect& taken) {
+        ASSERT_NE(carried(), nullptr);
+        const Rect box = carried()->bounds();
+        EXPECT_NEAR(std::sqrt(box.width * box.height / (taken.width * taken.height)), 1, 0.15)
+            << carried()->name() << " " << box.width << " by " << box.height << ", taken " << taken.width
+            << " by " << taken.height;
+    }
+    Rect heldBy(std::string_view holder, std::string_view slot) {
+        const Node* held = clip(holder).puppet()->worn(slot);
+        return held ? held->bounds() : Rect{};
+    }
     /// A dress of the list, however deep it lies in it.
     Clip& dress(std::string_view name) {
         std::function<Clip*(Node&)> search = [&](Node& within) -> Clip* {
@@ -74,7 +86,7 @@ protected:
     Stage& stage = rig.stage();
 };
 
-TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereTheyAreDrawn) {
+TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereAndAsTheyAreDrawn) {
     rig.start(step, planOfStep10(step));
     answer("bunny2", "bubbleB", "fr_corner");
     answer("hitPlaceHideBunny", 2);
@@ -82,12 +94,17 @@ TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereTheyAreDraw
     answer("hitPlaceCenter", 2);
     waitFor("bubbleH", "fr_keepBasket");
     expectOnWhatSheHolds("hitPlacePickBasket");
+    const Rect basket = heldBy("nolie2", "holdR");
     rig.tap("hitPlacePickBasket");
+    expectCarriedAsLargeAs(basket);
     answer("hitPlaceKeepBasket", 2);
     answer("glass", "bubbleH", "fr_water");
     answer("nolie2", 2);
     waitFor("bubbleH", "fr_keepGlass");
     expectOnWhatSheHolds("hitPlacePickGlass");
+    const Rect glass = heldBy("nolie2", "holdR");
+    rig.tap("hitPlacePickGlass");
+    expectCarriedAsLargeAs(glass);
 }
 
 TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed) {
@@ -131,7 +148,10 @@ TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
     answer("bunny4", "bubbleB", "fr_askmirror");
     answer("bunny5", "bubbleB", "fr_nolie");
     answer("hitPlaceKeepBunny", 2);
-    answer("bunny4", "bubbleH", "fr_hairband");
+    waitFor("bubbleH", "fr_hairband");
+    const Rect inHisPaws = heldBy("bunny4", "hug");
+    rig.tap("bunny4");
+    expectCarriedAsLargeAs(inHisPaws);
     answer("nolie2", 2);
     stage.runFrames(20);
     // The one that Bruno fetched is on her head before she chooses from the panel.
@@ -139,7 +159,12 @@ TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
 
     std::vector<float> headAt;
     for (const char* hairband : {"hairband2", "hairband3"}) {
-        rig.tap(std::string("HairbandPannel.") + hairband);
+        const std::string item = std::string("HairbandPannel.") + hairband;
+        const Node* picture = &rig.scene().child(item);  // on the card, drawn last
+        while (!picture->children().empty()) picture = picture->children().back().get();
+        const Rect onItsCard = picture->bounds();
+        rig.tap(item);
+        expectCarriedAsLargeAs(onItsCard);
         headAt.push_back(child("hitPlaceHead").x());
         answer("hitPlaceHead", 2);
         stage.runFrames(30);

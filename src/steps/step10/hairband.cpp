@@ -36,8 +36,9 @@ void Step10_A::tellMirror() {
 
     // The hairband from his paws onto her head.
     onTap("bunny4", heroine.asks("fr_hairband"), [this] {
+        const auto inHisPaws = heldIn(bunny4, "hug");
         bunny4.show("normal");
-        pick("Dhairband");
+        pick("Dhairband", inHisPaws);
         nolie2.touchAsWhole();
     });
     dropOnPrincess("Dhairband", heroine.asks("fr_hairband"), [this] {

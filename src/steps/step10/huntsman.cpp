@@ -38,8 +38,9 @@ void Step10_C::tellAttack() {
 
     // The huntsman, back onto his feet.
     offerArea(heroine, "fr_hunter", "hitPlaceFeltHunter", HandFrame{5}, [this] {
+        const TakenFrom lying = takenFrom(hunter1);
         hunter1.show("blank");
-        pick("Dhunter", "hitPlaceKeepHunter", HandFrame{3});
+        pick("Dhunter", "hitPlaceKeepHunter", HandFrame{3}, lying);
     });
     onDrop("Dhunter", "hitPlaceKeepHunter", hand.at(HandFrame{3}), [this] {
         hand.hide();
