@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sound/cue_length.h"
 #include "steps/scene_rig.h"
 
 namespace nolie {
@@ -77,10 +78,25 @@ TEST_F(ForestTest, SheRunsAndTheStepHandsOverToTheFinale) {
     answer("nolie1", 12);   // "fr_clickMe2"
     answer("nolie1", 120);  // "fr_clickMe3", after his apology and her shock
     answer("nolie1", 140);  // "fr_clickMe4", after his request
-    stage.runFrames(80);
+    // When each cue is sent, and when the finale is asked for.
+    std::map<std::string, int> sentAt;
+    int handedOverAt = -1;
+    for (int frame = 0; frame < 200 && handedOverAt < 0; ++frame) {
+        const std::size_t before = rig.cues.size();
+        stage.runFrames(1);
+        for (std::size_t cue = before; cue < rig.cues.size(); ++cue) sentAt[rig.cues[cue]] = frame;
+        // She has run off, and does not come back while the dove follows her.
+        if (const Node* her = rig.screensRequested.empty() ? rig.scene().find("nolie1") : nullptr;
+            her && sentAt.contains("birdFlap")) {
+            EXPECT_LT(her->bounds().right(), 0) << frame;
+        }
+        if (!rig.screensRequested.empty()) handedOverAt = frame;
+    }
+    // The dove's wings, which wait for his words to end, are heard whole before the finale.
+    const int wordsEnd = sentAt.at("runRun") + cueLength("runRun")->frames;
+    EXPECT_GE(handedOverAt, std::max(sentAt.at("birdFlap"), wordsEnd) + cueLength("birdFlap")->frames);
     EXPECT_TRUE(step.levelupDone);
     EXPECT_THAT(rig.screensRequested, testing::ElementsAre("Climax"));
-    EXPECT_THAT(rig.cues, testing::Contains("runRun"));
 }
 
 }  // namespace
