@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "common/png.h"
 #include "platform/desktop/window.h"
 #include "steps/scene_rig.h"
@@ -200,12 +202,17 @@ TEST_F(MirrorDrawnTest, EveryColourOnHerFaceIsThatOfThePotPicked) {
             SCOPED_TRACE(trace);
             putOn(kind, option);
             ASSERT_EQ((step.*kind.colour).current, "color" + std::to_string(option));
-            const Image madeUp = draw();
-            // Of the five pots, hers is the colour that her face gained most of.
-            const std::vector<int> before = nearest(bare, kind, offered),
-                                   after = nearest(madeUp, kind, offered);
-            std::vector<int> gained;
-            for (std::size_t pot = 0; pot < offered.size(); ++pot) gained.push_back(after[pot] - before[pot]);
+            // Of the five pots, hers is the colour that her face gained most of; drawn three times, as she
+            // may be blinking.
+            const std::vector<int> before = nearest(bare, kind, offered);
+            std::vector<int> gained(offered.size(), std::numeric_limits<int>::min());
+            Image madeUp;
+            for (int look = 0; look < 3; ++look, stage.runFrames(7)) {
+                madeUp = draw();
+                const std::vector<int> after = nearest(madeUp, kind, offered);
+                for (std::size_t pot = 0; pot < offered.size(); ++pot)
+                    gained[pot] = std::max(gained[pot], after[pot] - before[pot]);
+            }
             const auto most = std::ranges::max_element(gained) - gained.begin();
             EXPECT_EQ(most + 1, option) << testing::PrintToString(gained);
             EXPECT_GT(gained[option - 1], 40) << "too little of the colour shows";
