@@ -100,6 +100,34 @@ TEST_F(MirrorTest, TheColourOnHerFaceFollowsTheStrokesThroughEveryPose) {
     EXPECT_FLOAT_EQ(princess().slotAlpha("eyeshadowR"), 1);
 }
 
+// Each tool touches her with its tip, at the size it lies in the tray, its handle out to the side that it
+// paints (the lipstick's down past her chin), so that it lies across neither her eyes nor her face.
+TEST_F(MirrorTest, EachToolTouchesWithItsTipAndItsHandleOutToTheSide) {
+    for (const MakeupKind& kind : kMakeupKinds) {
+        SCOPED_TRACE(std::string(kind.name));
+        openKind(kind.name);
+        const float trayScale = rig.scene().child("makeUpOptions.opt2.stick").puppet()->toStage().meanScale();
+        rig.tap("makeUpOptions.opt2");
+        stage.runFrames(1);
+        Node& tool = rig.scene().child(kind.copy);
+        EXPECT_NEAR(tool.puppet()->toStage().meanScale(), trayScale, 0.01F);
+        for (std::size_t side = 0; side < kind.sides.size(); ++side) {
+            const Point touch = rig.scene().child(kind.sides[side].hitArea).bounds().centre();
+            stage.pointer().move(touch, 0);
+            stage.runFrames(1);
+            const Rect held = tool.bounds();
+            EXPECT_TRUE(held.contains(touch)) << "the tip is where the finger is";
+            const bool outLeft = kind.sides.size() > 1 && side == 0;
+            EXPECT_GT(outLeft ? touch.x - held.centre().x : held.centre().x - touch.x, held.width / 4)
+                << "it comes from the side, and does not hang from the finger";
+        }
+        for (const MakeupSide& side : kind.sides) rub(side.hitArea, 40);
+        stage.runFrames(45);
+        rig.tap("btnClose");
+        stage.runFrames(80);
+    }
+}
+
 TEST_F(MirrorTest, ANewColourShowsOverTheOldUntilItIsOnAndResetTakesItOff) {
     choose("powder", 1);
     rub("hitPlacePowder1", 10);
