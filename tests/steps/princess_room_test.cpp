@@ -17,13 +17,22 @@ protected:
         stage.runFrames(frames);
         rig.tap(target);
     }
-    /// Waits for the bubble to ask for that, and taps the target.
-    void answer(std::string_view target, std::string_view bubble, std::string_view key) {
+    void waitFor(std::string_view bubble, std::string_view key) {
         for (int frame = 0;
              frame < 400 && !(clip(bubble).shows("canAct") && clip(std::string(bubble) + ".hint").shows(key));
              ++frame)
             stage.runFrames(1);
+    }
+    /// Waits for the bubble to ask for that, and taps the target.
+    void answer(std::string_view target, std::string_view bubble, std::string_view key) {
+        waitFor(bubble, key);
         rig.tap(target);
+    }
+    /// The area by which she is asked for what she holds out lies on it.
+    void expectOnWhatSheHolds(std::string_view area) {
+        const Node* held = clip("nolie2").puppet()->worn("holdR");
+        ASSERT_NE(held, nullptr) << area;
+        EXPECT_TRUE(held->drawsAt(child(area).bounds().centre())) << area << " lies beside it";
     }
     /// From Bruno's hop through the door to the dress list, which pans in.
     void untilDressList() {
@@ -42,6 +51,18 @@ protected:
         stage.runFrames(60);
     }
     Node* carried() const { return stage.pointer().dragged(); }
+    /// What the finger carries is as large as that was where it was taken.
+    void expectCarriedAsLargeAs(const Rect& taken) {
+        ASSERT_NE(carried(), nullptr);
+        const Rect box = carried()->bounds();
+        EXPECT_NEAR(std::sqrt(box.width * box.height / (taken.width * taken.height)), 1, 0.15)
+            << carried()->name() << " " << box.width << " by " << box.height << ", taken " << taken.width
+            << " by " << taken.height;
+    }
+    Rect heldBy(std::string_view holder, std::string_view slot) {
+        const Node* held = clip(holder).puppet()->worn(slot);
+        return held ? held->bounds() : Rect{};
+    }
     /// A dress of the list, however deep it lies in it.
     Clip& dress(std::string_view name) {
         std::function<Clip*(Node&)> search = [&](Node& within) -> Clip* {
@@ -64,6 +85,27 @@ protected:
     SceneRig rig;
     Stage& stage = rig.stage();
 };
+
+TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereAndAsTheyAreDrawn) {
+    rig.start(step, planOfStep10(step));
+    answer("bunny2", "bubbleB", "fr_corner");
+    answer("hitPlaceHideBunny", 2);
+    answer("nolie1", "bubbleH", "fr_center");
+    answer("hitPlaceCenter", 2);
+    waitFor("bubbleH", "fr_keepBasket");
+    expectOnWhatSheHolds("hitPlacePickBasket");
+    const Rect basket = heldBy("nolie2", "holdR");
+    rig.tap("hitPlacePickBasket");
+    expectCarriedAsLargeAs(basket);
+    answer("hitPlaceKeepBasket", 2);
+    answer("glass", "bubbleH", "fr_water");
+    answer("nolie2", 2);
+    waitFor("bubbleH", "fr_keepGlass");
+    expectOnWhatSheHolds("hitPlacePickGlass");
+    const Rect glass = heldBy("nolie2", "holdR");
+    rig.tap("hitPlacePickGlass");
+    expectCarriedAsLargeAs(glass);
+}
 
 TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed) {
     untilDressList();
@@ -106,13 +148,23 @@ TEST_F(PrincessRoomTest, TheHairbandPanelKeepsHiddenOnlyTheOneSheWears) {
     answer("bunny4", "bubbleB", "fr_askmirror");
     answer("bunny5", "bubbleB", "fr_nolie");
     answer("hitPlaceKeepBunny", 2);
-    answer("bunny4", "bubbleH", "fr_hairband");
+    waitFor("bubbleH", "fr_hairband");
+    const Rect inHisPaws = heldBy("bunny4", "hug");
+    rig.tap("bunny4");
+    expectCarriedAsLargeAs(inHisPaws);
     answer("nolie2", 2);
     stage.runFrames(20);
+    // The one that Bruno fetched is on her head before she chooses from the panel.
+    EXPECT_EQ(clip("nolie2").puppet()->wearing("hairband"), "bow1");
 
     std::vector<float> headAt;
     for (const char* hairband : {"hairband2", "hairband3"}) {
-        rig.tap(std::string("HairbandPannel.") + hairband);
+        const std::string item = std::string("HairbandPannel.") + hairband;
+        const Node* picture = &rig.scene().child(item);  // on the card, drawn last
+        while (!picture->children().empty()) picture = picture->children().back().get();
+        const Rect onItsCard = picture->bounds();
+        rig.tap(item);
+        expectCarriedAsLargeAs(onItsCard);
         headAt.push_back(child("hitPlaceHead").x());
         answer("hitPlaceHead", 2);
         stage.runFrames(30);

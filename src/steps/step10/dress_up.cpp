@@ -95,8 +95,9 @@ void Step10_A::pickDress(const PointerEvent& release) {
     if (!dressList || dragObject()) return;
     Clip* dress = dressList->take(release);
     if (!dress) return;
+    const TakenFrom inTheList = pictureOn(*dress);
     dress->show("blank");
-    pick("D" + dress->name());
+    pick("D" + dress->name(), inTheList);
     nolie2.touchAsWhole();
 }
 
@@ -159,10 +160,11 @@ void Step10_A::openPanel(Panel& panel) {
 
 void Step10_A::pickItem(Panel& panel, Clip& item) {
     if (item.shows("blank")) return;
+    const TakenFrom onItsCard = pictureOn(item);
     item.show("blank");
     Clip& copy = clip(panel.copy);
     copy.show(item.name());
-    pick(panel.copy);
+    pick(panel.copy, onItsCard);
     if (&panel == &hairbands) {
         arm(child("hitPlaceHead"));
     } else {

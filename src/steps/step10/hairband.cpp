@@ -36,14 +36,17 @@ void Step10_A::tellMirror() {
 
     // The hairband from his paws onto her head.
     onTap("bunny4", heroine.asks("fr_hairband"), [this] {
+        const auto inHisPaws = heldIn(bunny4, "hug");
         bunny4.show("normal");
-        pick("Dhairband");
+        pick("Dhairband", inHisPaws);
         nolie2.touchAsWhole();
     });
     dropOnPrincess("Dhairband", heroine.asks("fr_hairband"), [this] {
         loopCntH = 0;
         resetHint(heroine);
+        step.currentHairband = kFetchedHairband;  // she wears it while the panel offers the others
         nolie2.show("normal");
+        nolie2.refreshLooks();
         openPanel(hairbands);
     });
 }

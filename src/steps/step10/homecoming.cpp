@@ -64,9 +64,10 @@ void Step10_A::tellBasketAndGlass() {
     // The basket from her hand to the bench; she stays waiting for it until it is there.
     onTap("hitPlacePickBasket", heroine.asks("fr_keepBasket"), [this] {
         disarm(child("hitPlacePickBasket"));
+        const auto basketInHand = heldIn(nolie2, "holdR");
         nolie2.show("normal");
         heroine.reassure();
-        pick("Dbasket", "hitPlaceKeepBasket", HandFrame{4});
+        pick("Dbasket", "hitPlaceKeepBasket", HandFrame{4}, basketInHand);
     });
     onDrop("Dbasket", "hitPlaceKeepBasket", heroine.asks("fr_keepBasket") && hand.at(HandFrame{4}), [this] {
         resetHint(heroine);
@@ -78,8 +79,8 @@ void Step10_A::tellBasketAndGlass() {
     // The glass to her lips; then Bruno jumps out at her.
     onTap("glass", heroine.asks("fr_water"), [this] {
         glass.setVisible(false);
-        pick("Dglass").ignoreTouch();
         clip("Dglass").show("full");
+        pick("Dglass").ignoreTouch();
         nolie2.touchAsWhole();
     });
     dropOnPrincess("Dglass", heroine.asks("fr_water"), [this] {
@@ -104,8 +105,8 @@ void Step10_A::tellBasketAndGlass() {
 
     onTap("hitPlacePickGlass", heroine.asks("fr_keepGlass"), [this] {
         disarm(child("hitPlacePickGlass"));
-        pick("Dglass", "hitPlaceKeepGlass", HandFrame{5});
         clip("Dglass").show("empty");
+        pick("Dglass", "hitPlaceKeepGlass", HandFrame{5}, heldIn(nolie2, "holdR"));
         nolie2.show("normal_water");
         heroine.reassure();
     });

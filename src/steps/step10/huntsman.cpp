@@ -4,6 +4,12 @@
 #include "steps/step10/forest.h"
 
 namespace nolie {
+namespace {
+
+/// The frame of his running off at which the dove follows her: his "Run away!" is nearly over.
+constexpr int kDoveLiftsOff = 36;
+
+}  // namespace
 
 void Step10_C::tellAttack() {
     script("nol_liravelcopyfg_599").at(5, say("lvOww")).at(13, stop, [this] {
@@ -38,8 +44,9 @@ void Step10_C::tellAttack() {
 
     // The huntsman, back onto his feet.
     offerArea(heroine, "fr_hunter", "hitPlaceFeltHunter", HandFrame{5}, [this] {
+        const TakenFrom lying = takenFrom(hunter1);
         hunter1.show("blank");
-        pick("Dhunter", "hitPlaceKeepHunter", HandFrame{3});
+        pick("Dhunter", "hitPlaceKeepHunter", HandFrame{3}, lying);
     });
     onDrop("Dhunter", "hitPlaceKeepHunter", hand.at(HandFrame{3}), [this] {
         hand.hide();
@@ -76,11 +83,19 @@ void Step10_C::tellTalk() {
         thinking.stop();
         loopCntH = 0;
         hunter1.show("runaway");
-        dove2.playFrom(1);
-        dove2.setVisible(true);
         nolie1.show("runAway");
     });
-    script("huntsman1qcopy2_741").at(2, say("runRun")).at(40, stop);
+    // The dove lifts off after her as his words end: its wings, begun inside them, would wait for their
+    // end and be cut off by the finale. So they are heard, and the wood is left to it.
+    script("huntsman1qcopy2_741")
+        .at(2, say("runRun"))
+        .at(kDoveLiftsOff,
+            [this] {
+                dove2.playFrom(1);
+                dove2.setVisible(true);
+            })
+        .at(40, stop);
+    script("herFlight").at(40, stop);  // she is gone, and stays gone
     script("Symbol70_762").at(2, cue("birdFlap")).at(43, stop, &Step10_C::bothGone);
 }
 

@@ -38,6 +38,9 @@ private:
     void rub(const PointerEvent& move);
     void showProgress();
     void finishKind();
+    enum class Side { left, right };
+    /// The tip on the colour, the handle out to the side of her face that it paints.
+    void comeInFrom(Side side);
     FadingLayer layer(const MakeupSide& side) const;
     /// Every kind but the one being put on shows what she wears, fully.
     void showWornMakeup();

@@ -19,13 +19,15 @@ void Step10_B::pickColour(int option) {
     nolie1.show(selected->closesEyes ? "eyeclose" : "normal");
     Clip& applicator = clip(selected->copy);
     applicator.show(colour);
-    pick(selected->copy);
+    Node& stick = options.child("opt" + std::to_string(option) + ".stick");
+    pick(selected->copy, takenFrom(stick));  // the size that it lies in the tray
+    if (selected->sides.size() > 1) comeInFrom(Side::right);
     progressBar.show(1);
     progressBar.setVisible(true);
     scope.tween(progressBar, 0.5F).x(kBarShownX);
     playEffects("stopShake");
     shake.stop();
-    options.child("opt" + std::to_string(option) + ".stick").setVisible(false);
+    stick.setVisible(false);
 
     for (const MakeupSide& side : selected->sides) {
         layer(side).begin(worn.previous, colour);
@@ -42,6 +44,7 @@ void Step10_B::rub(const PointerEvent& move) {
     for (std::size_t side = 0; side < sides.size(); ++side) {
         if (!child(sides[side].hitArea).bounds().contains(move.at)) continue;
         applying->stroke(side);
+        if (sides.size() > 1) comeInFrom(side == 0 ? Side::left : Side::right);
         break;
     }
     showProgress();
@@ -74,6 +77,14 @@ void Step10_B::finishKind() {
     options.child(option + ".stick").setVisible(true);
     applying.reset();
     wear(kind, worn.current);
+}
+
+void Step10_B::comeInFrom(Side side) {
+    // Laid out for the right of the picture, the side of the tray, the handle out past her temple or her
+    // cheek; on her other side the same, mirrored.
+    Node& applicator = child(applying ? applying->kind().copy : selected->copy);
+    const float angle = std::abs(applicator.rotation());
+    applicator.setRotation(side == Side::left ? -angle : angle);
 }
 
 FadingLayer Step10_B::layer(const MakeupSide& side) const {

@@ -89,4 +89,17 @@ void Step10_A::dropOnPrincess(std::string copy, Condition condition, Beat beat) 
 
 bool Step10_A::carrying(std::string_view copy) const { return dragObject() && dragObject()->name() == copy; }
 
+std::optional<TakenFrom> Step10_A::heldIn(Clip& holder, std::string_view slot) {
+    const Puppet* puppet = holder.puppet();
+    Node* held = puppet ? puppet->worn(slot) : nullptr;
+    if (!held) return std::nullopt;
+    return takenFrom(*held);
+}
+
+TakenFrom Step10_A::pictureOn(Node& item) {
+    Node* picture = &item;  // the card, and on it the picture, drawn last
+    while (!picture->children().empty()) picture = picture->children().back().get();
+    return takenFrom(*picture);
+}
+
 }  // namespace nolie

@@ -41,6 +41,10 @@ private:
     void bringOn(Current& current, Clip& now, std::string_view label);
     void dropOnPrincess(std::string copy, Condition condition, Beat beat);
     bool carrying(std::string_view copy) const;
+    /// What she, or Bruno, holds in that slot, as it looks there: its copy is carried at that size.
+    static std::optional<TakenFrom> heldIn(Clip& holder, std::string_view slot);
+    /// The picture on a card of a panel or of the dress list, as it looks there.
+    static TakenFrom pictureOn(Node& item);
 
     // homecoming.cpp: Bruno hides, she comes home, puts her basket and her glass away, and is splashed
     void tellHiding();

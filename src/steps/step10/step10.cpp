@@ -14,8 +14,8 @@ Moods princessWaits() {
 }
 
 std::string bowOf(std::string_view hairband) {
-    // The panel's hairbands are numbered from 2, as the bows that she wears are; without one she wears
-    // her tiara.
+    // Bruno's hairband is the first, the panel's are numbered from 2, as the bows that she wears are;
+    // without one she wears her tiara.
     if (!hairband.starts_with("hairband")) return "default";
     return "bow" + std::string(hairband.substr(std::string_view("hairband").size()));
 }

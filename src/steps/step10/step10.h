@@ -18,7 +18,7 @@ struct MakeupColour {
 struct Step10 : StepState {
     std::string currentDress = "default";
     std::string currentShoes = "default";
-    std::string currentHairband = "default";  ///< or "hairband2" to "hairband6"
+    std::string currentHairband = "default";  ///< or the one Bruno fetches, or "hairband2" to "hairband6"
     std::string currentBasket = "default";
     MakeupColour mascara;
     MakeupColour eyeliner;
@@ -35,7 +35,10 @@ struct Step10 : StepState {
 /// with something in her arms waits on the frames after it ("normal_dove", "watch_dove", "tense_dove").
 Moods princessWaits();
 
-/// The bow that she wears for a hairband of the panel.
+/// The red hairband that Bruno fetches from the mirror; the panel's are numbered after it.
+inline constexpr std::string_view kFetchedHairband = "hairband1";
+
+/// The bow that she wears for a hairband.
 std::string bowOf(std::string_view hairband);
 
 StepPlan planOfStep10(Step10& step);
