@@ -118,6 +118,7 @@ void Step6_C::cycleDoneF() {
 void Step6_C::takeOffRide(Clip& ride) {
     pick("Dnolie");
     ride.show("blank");
+    ride.ignoreTouch();
     currentBaby = nullptr;
     heroine.serve();
     const bool otherRideDone = &ride == &nolie4 ? cycleDone : swingDone;
