@@ -179,22 +179,32 @@ TEST_F(DressUpRoomTest, NoPairIsTakenOnceTheShoesAreDone) {
     EXPECT_TRUE(record().played(6));
 }
 
-/// The first drawing of a puppet at or under that node.
-const Puppet* puppetIn(const Node& node) {
-    if (const auto* puppet = dynamic_cast<const Puppet*>(&node)) return puppet;
+/// The first drawing of a puppet at or under that node, of that symbol if one is named.
+const Puppet* puppetIn(const Node& node, std::string_view symbol = {}) {
+    const auto* puppet = dynamic_cast<const Puppet*>(&node);
+    if (puppet && (symbol.empty() || puppet->symbol().name == symbol)) return puppet;
     for (const auto& each : node.children()) {
-        if (const Puppet* found = puppetIn(*each)) return found;
+        if (const Puppet* found = puppetIn(*each, symbol)) return found;
     }
     return nullptr;
 }
 
-float drawnScale(const Node& node) {
-    const Puppet* puppet = puppetIn(node);
+float drawnScale(const Node& node, std::string_view symbol = {}) {
+    const Puppet* puppet = puppetIn(node, symbol);
     return puppet ? puppet->toStage().meanScale() : 0;
 }
 
 TEST_F(DressUpRoomTest, WhatIsCarriedKeepsTheSizeItHadWhereItLay) {
     start(3);
+    float inHerArms = 0;
+    ASSERT_TRUE(playOn([&](Node& now) {
+        const Node* nolie = now.find("nolie2");
+        if (const float held = nolie ? drawnScale(*nolie, "step06/flowerPot") : 0; held > 0) inHerArms = held;
+        return carrying(stage(), "DflowerPot");
+    }));
+    ASSERT_GT(inHerArms, 0);
+    EXPECT_NEAR(drawnScale(*stage().pointer().dragged()), inHerArms, 0.05F);
+
     ASSERT_TRUE(playOn([this](Node&) { return carrying(stage(), "Dcomb"); }));
     Node& scene = *playthrough->scene();
     EXPECT_NEAR(drawnScale(*stage().pointer().dragged()),
@@ -203,7 +213,8 @@ TEST_F(DressUpRoomTest, WhatIsCarriedKeepsTheSizeItHadWhereItLay) {
     // A pair of shoes on the finger is the size of the pairs on the panel, not of their cushions.
     float onThePanel = 0;
     ASSERT_TRUE(playOn([&](Node& now) {
-        if (const Node* pair = now.find("shoesPannel.shoes1.item")) onThePanel = drawnScale(*pair);
+        const Node* pair = now.find("shoesPannel.shoes1.item");
+        if (const float shown = pair ? drawnScale(*pair) : 0; shown > 0) onThePanel = shown;
         return carrying(stage(), "Dshoes");
     }));
     ASSERT_GT(onThePanel, 0);
