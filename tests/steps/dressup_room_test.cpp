@@ -7,17 +7,45 @@
 
 #include "autoplay/playthrough.h"
 #include "host/save_record.h"
-#include "platform/audio/silent_mixer.h"
 #include "platform/memory_store.h"
+#include "platform/mixer.h"
 
 namespace nolie {
 namespace {
+
+/// Hears what is played, and whether it was stopped before its end.
+class Ears final : public Mixer {
+public:
+    std::optional<Channel> play(const Playback& playback) override {
+        sounding_.emplace_back(std::string(playback.file), true);
+        return Channel{static_cast<unsigned>(sounding_.size() - 1)};
+    }
+    void stop(Channel channel) override { sounding_.at(static_cast<std::size_t>(channel)).second = false; }
+    void setVolume(Channel, double) override {}
+    std::optional<std::chrono::milliseconds> position(Channel channel) const override {
+        if (!sounding_.at(static_cast<std::size_t>(channel)).second) return std::nullopt;
+        return std::chrono::milliseconds{0};
+    }
+    void releaseDecoded() override {}
+    std::size_t decodedBytes() const override { return 0; }
+
+    /// Whether the last playing of that recording was heard and not cut off.
+    bool sounding(std::string_view recording) const {
+        for (auto each = sounding_.rbegin(); each != sounding_.rend(); ++each) {
+            if (each->first.find(recording) != std::string::npos) return each->second;
+        }
+        return false;
+    }
+
+private:
+    std::vector<std::pair<std::string, bool>> sounding_;
+};
 
 class DressUpRoomTest : public testing::Test {
 protected:
     /// Enters step 6 from its card, to be played by the automatic player.
     void start(std::uint32_t seed) {
-        playthrough.emplace(library, silence, store, Playthrough::Habits{.seed = seed}, events);
+        playthrough.emplace(library, ears, store, Playthrough::Habits{.seed = seed}, events);
         playthrough->begin("Step6");
     }
     /// Plays on until the dress-up room shows what `ready` waits for; false if the step ended first.
@@ -33,10 +61,14 @@ protected:
         while (!playthrough->finished()) playthrough->playFrame();
     }
     Stage& stage() { return playthrough->game().stage(); }
+    static bool carrying(Stage& stage, std::string_view prefix) {
+        const Node* carried = stage.pointer().dragged();
+        return carried && carried->name().starts_with(prefix);
+    }
     GameData& record() { return playthrough->game().host().gameData(); }
 
     Library library{NOLIE_ASSETS, nullptr};
-    SilentMixer silence;
+    Ears ears;
     MemoryStore store;
     std::ostringstream events;
     std::optional<Playthrough> playthrough;
@@ -145,6 +177,72 @@ TEST_F(DressUpRoomTest, NoPairIsTakenOnceTheShoesAreDone) {
     EXPECT_EQ(stage().pointer().dragged(), nullptr);
     EXPECT_NO_THROW(playToTheEnd());
     EXPECT_TRUE(record().played(6));
+}
+
+/// The first drawing of a puppet at or under that node, of that symbol if one is named.
+const Puppet* puppetIn(const Node& node, std::string_view symbol = {}) {
+    const auto* puppet = dynamic_cast<const Puppet*>(&node);
+    if (puppet && (symbol.empty() || puppet->symbol().name == symbol)) return puppet;
+    for (const auto& each : node.children()) {
+        if (const Puppet* found = puppetIn(*each, symbol)) return found;
+    }
+    return nullptr;
+}
+
+float drawnScale(const Node& node, std::string_view symbol = {}) {
+    const Puppet* puppet = puppetIn(node, symbol);
+    return puppet ? puppet->toStage().meanScale() : 0;
+}
+
+TEST_F(DressUpRoomTest, WhatIsCarriedKeepsTheSizeItHadWhereItLay) {
+    start(3);
+    float inHerArms = 0;
+    ASSERT_TRUE(playOn([&](Node& now) {
+        const Node* nolie = now.find("nolie2");
+        if (const float held = nolie ? drawnScale(*nolie, "step06/flowerPot") : 0; held > 0) inHerArms = held;
+        return carrying(stage(), "DflowerPot");
+    }));
+    ASSERT_GT(inHerArms, 0);
+    EXPECT_NEAR(drawnScale(*stage().pointer().dragged()), inHerArms, 0.05F);
+
+    ASSERT_TRUE(playOn([this](Node&) { return carrying(stage(), "Dcomb"); }));
+    Node& scene = *playthrough->scene();
+    EXPECT_NEAR(drawnScale(*stage().pointer().dragged()),
+                drawnScale(scene.child("dressingTable.drawer2.comb")), 0.05F);
+
+    // A pair of shoes on the finger is the size of the pairs on the panel, not of their cushions.
+    float onThePanel = 0;
+    ASSERT_TRUE(playOn([&](Node& now) {
+        const Node* pair = now.find("shoesPannel.shoes1.item");
+        if (const float shown = pair ? drawnScale(*pair) : 0; shown > 0) onThePanel = shown;
+        return carrying(stage(), "Dshoes");
+    }));
+    ASSERT_GT(onThePanel, 0);
+    EXPECT_NEAR(drawnScale(*stage().pointer().dragged()), onThePanel, 0.05F);
+}
+
+TEST_F(DressUpRoomTest, TheShoesDoneWaitsBelowTheStageWhereverItWasDrawn) {
+    start(3);
+    ASSERT_TRUE(playOn([](Node&) { return true; }));
+    playthrough->scene()->child("btnShoesDone").setY(300);  // as if the room had drawn it on the stage
+    ASSERT_TRUE(playOn([](Node& scene) { return scene.find("shoesPannel") != nullptr; }));
+    EXPECT_GE(playthrough->scene()->child("btnShoesDone").bounds().y, kStage.height);
+}
+
+TEST_F(DressUpRoomTest, HerBlushingLaughGoesOnUnderTheWigThatMakesItAndStopsUnderAnyOther) {
+    start(1);
+    ASSERT_TRUE(playOn([](Node& scene) {
+        const auto* nolie = dynamic_cast<const Clip*>(scene.find("nolie5"));
+        return nolie && nolie->visible() && nolie->shows("normal");
+    }));
+    Clip& nolie = playthrough->scene()->clip("nolie5");
+    nolie.show("wig2Exp");
+    stage().runFrames(10);
+    EXPECT_TRUE(ears.sounding("h_blush_laugh"));
+
+    nolie.show("wig3Exp");
+    stage().runFrames(1);
+    EXPECT_FALSE(ears.sounding("h_blush_laugh"));
 }
 
 }  // namespace

@@ -77,5 +77,28 @@ TEST_F(PonyRideTest, NoTapOnTheRiderCountsBeforeHerBubbleIsReady) {
     EXPECT_THAT(rig.cues, Not(Contains("sob")));
 }
 
+/// Who of the cast a picture draws.
+std::vector<std::string> facesIn(const Node& picture) {
+    std::vector<std::string> faces;
+    const auto* puppet = dynamic_cast<const Puppet*>(&picture);
+    if (puppet && puppet->symbol().folder() == "cast") faces.push_back(puppet->symbol().name);
+    for (const auto& each : picture.children()) {
+        for (std::string& face : facesIn(*each)) faces.push_back(std::move(face));
+    }
+    return faces;
+}
+
+TEST_F(PonyRideTest, EachTapMeBubbleShowsTheOneWhoAsksToBeTapped) {
+    for (const auto& [bubbleName, who] :
+         {std::pair{"bubbleH", "cast/liravelGirl"}, std::pair{"bubbleK", "cast/king"},
+          std::pair{"bubbleJ", "cast/jasmine"}}) {
+        Clip& bubble = rig.scene().clip(bubbleName);
+        bubble.show("canAct");
+        Clip& hint = bubble.clip("hint");
+        hint.show("fr_clickMe");
+        EXPECT_THAT(facesIn(hint), testing::ElementsAre(who)) << bubbleName;
+    }
+}
+
 }  // namespace
 }  // namespace nolie

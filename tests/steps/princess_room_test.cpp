@@ -121,7 +121,10 @@ TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed)
     EXPECT_LE(child("btnDone").bounds().bottom(), 480);
 
     rig.tap("btnDone");
-    rig.tap(dress("dress4").bounds().centre());  // as it slides out
+    // As it slides out, the finger comes down on a dress that is still under it.
+    const Point onADress = dress("dress3").bounds().centre();
+    ASSERT_EQ(stage.targetAt(onADress).name(), "dress3");
+    rig.tap(onADress);
     EXPECT_EQ(carried(), nullptr);
     stage.runFrames(30);
     EXPECT_EQ(rig.scene().find("dressList"), nullptr);

@@ -103,9 +103,12 @@ private:
     void showExpression(Kind kind);
     void expressionDone(Kind kind);
     void showWaitingExp();
+    /// A Done button waits below the stage from its panel's opening until her first look at what was put
+    /// on has ended, whatever the art says.
+    void lowerDone(Node& button);
     void raiseDone(Node& button);
 
-    static constexpr Point kBubbleByPot{236, 232};
+    static constexpr Point kBubbleByPot{338, 232};
     static constexpr Point kBubbleByDressingSpot{486, 168};
     static constexpr Frames kIdleFrames{100};
 

@@ -161,6 +161,12 @@ void Step6_C::showWaitingExp() {
     playEffects(look.cue);
 }
 
+namespace {
+constexpr float kDoneWaitsAt = 540;  // below the stage
+}  // namespace
+
+void Step6_C::lowerDone(Node& button) { button.setY(kDoneWaitsAt); }
+
 void Step6_C::raiseDone(Node& button) {
     constexpr float kLowest = 440;
     constexpr float kRaised = 439.65F;

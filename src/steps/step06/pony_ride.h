@@ -50,7 +50,7 @@ private:
     /// arrives and beside the princess.
     static constexpr Point kBubbleOverRider{372, 150};
     static constexpr Point kBubbleOverNolie{492, 214};
-    static constexpr Point kBubbleOverKing{646, 206};
+    static constexpr Point kBubbleOverKing{628, 206};
     static constexpr Point kBubbleOverJasmineArriving{150, 210};
     static constexpr Point kBubbleOverJasmine{360, 214};
     /// The gift in the princess's hands, where it is tapped open.

@@ -13,7 +13,8 @@ void Step6_C::tellWarmup() {
 
     onTap("hitPlaceFlowerPot", heroine.asks("fr_keepFlower"), [this] {
         disarm(child("hitPlaceFlowerPot"));
-        pick("DflowerPot", "hitPlaceKeepFlowerPot", HandFrame{3});
+        // The copy is drawn at the size of the pot in her arms, not of the spot that is tapped.
+        pick("DflowerPot", "hitPlaceKeepFlowerPot", HandFrame{3}, TakenFrom{});
         nolie2.show("normal");
         heroine.reassure();
     });
@@ -118,6 +119,7 @@ void Step6_C::cycleDoneF() {
 void Step6_C::takeOffRide(Clip& ride) {
     pick("Dnolie");
     ride.show("blank");
+    ride.ignoreTouch();
     currentBaby = nullptr;
     heroine.serve();
     const bool otherRideDone = &ride == &nolie4 ? cycleDone : swingDone;

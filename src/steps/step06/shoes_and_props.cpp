@@ -40,6 +40,7 @@ void Step6_C::lowerProps() {
     propsPannel.playFrom(2);
     for (int number = 1; number <= 5; ++number)
         propsPannel.clip("pannel.props" + std::to_string(number)).show(1);
+    lowerDone(child("btnPropsDone"));
     child("btnPropsDone").raise();
     child("hand1").raise();
     playEffects("pannelAppear");
@@ -47,9 +48,9 @@ void Step6_C::lowerProps() {
 
 void Step6_C::pickProp(Clip& entry) {
     if (entry.frame() != 1) return;
+    pick("D" + entry.name(), takenFrom(entry.child("item")));  // the prop, not its cushion
     entry.show("blank");
     darkMC = Held<Clip>(entry, view());
-    pick("D" + entry.name());
     nolie5.touchAsWhole();
 }
 
@@ -76,6 +77,7 @@ void Step6_C::propsPannelGone() {
 
 void Step6_C::openShoes() {
     disarm(hitPlaceShoes);
+    lowerDone(child("btnShoesDone"));
     shoesPannel = &add("ShoesPannel_Step6", kShoesPanelAway);
     stage().giveName(*shoesPannel, "shoesPannel");
     for (const char* above : {"btnShoesDone", "bubbleH", "hand1"}) child(above).raise();
@@ -86,7 +88,7 @@ void Step6_C::openShoes() {
 
 void Step6_C::pickShoes(Clip& entry) {
     if (entry.frame() != 1) return;
-    pick("D" + entry.name());
+    pick("D" + entry.name(), takenFrom(entry.child("item")));  // the pair, not its cushion
     nolie5.touchAsWhole();
     arm(hitPlaceWearShoes, kShoeSpotX);
     darkMC = Held<Clip>(entry, view());

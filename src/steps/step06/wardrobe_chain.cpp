@@ -30,8 +30,9 @@ void Step6_C::tellChain() {
     onTap("drawer1", heroine.asks("fr_lipBrush") && hand.at(HandFrame{10}) && showing(drawer1, "open"),
           [this] {
               hand.hide();
-              drawer1.child("lipBrush").setVisible(false);
-              pick("DlipBrush");
+              Node& brush = drawer1.child("lipBrush");
+              pick("DlipBrush", takenFrom(brush));
+              brush.setVisible(false);
               nolie5.touchAsWhole();
           });
     onDrop("DlipBrush", "nolie5", always, [this] {
@@ -57,8 +58,9 @@ void Step6_C::tellChain() {
     onTap("drawer2", heroine.asks("fr_featherFan") && hand.at(HandFrame{12}) && showing(drawer2, "open"),
           [this] {
               hand.hide();
-              drawer2.child("featherFan").setVisible(false);
-              pick("DfeatherFan");
+              Node& fan = drawer2.child("featherFan");
+              pick("DfeatherFan", takenFrom(fan));
+              fan.setVisible(false);
               nolie5.touchAsWhole();
           });
     onDrop("DfeatherFan", "nolie5", always, [this] {
@@ -92,8 +94,9 @@ void Step6_C::tellChain() {
 
     // The comb
     onTap("drawer2", heroine.asks("fr_comb") && showing(drawer2, "open"), [this] {
-        pick("Dcomb");
-        drawer2.child("comb").setVisible(false);
+        Node& comb = drawer2.child("comb");
+        pick("Dcomb", takenFrom(comb));
+        comb.setVisible(false);
     });
     onDrop("Dcomb", "nolie5", heroine.asks("fr_comb") && showing(drawer2, "open"), [this] {
         resetHint(heroine);

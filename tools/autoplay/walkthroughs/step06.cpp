@@ -8,7 +8,7 @@ bool ready(Player& player, std::string_view bubble) {
     return clip && clip->shows("canAct");
 }
 
-/// The princess, the king and Jasmine each ask to be tapped with the same picture.
+/// The princess, the king and Jasmine each ask to be tapped with the same key, in a bubble of their own.
 void tapWhoAsks(Player& player) {
     if (ready(player, "bubbleK")) {
         player.tap("king");
