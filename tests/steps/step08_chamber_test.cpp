@@ -15,6 +15,9 @@ TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnc
     followHand("pick_queen", "appear_from_plank");
     rig.tap("hitQueen1");
     answer("wq_queen1", "queen1");
+    ASSERT_TRUE(runUntil([&] { return clip("hand1").label() == "open_window"; }));
+    EXPECT_TRUE(clip("queen1").shows("angry_look_window"));
+    EXPECT_EQ(count("wq_angry"), 1) << "her anger at the window is heard";
     followHand("open_window", "window");
     followHand("click_queen1", "queen1");
 
@@ -42,7 +45,13 @@ TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnc
             EXPECT_TRUE(clip("appear_from_plank.water1").shows("endF")) << "drunk from";
         }
         colours.emplace_back(clip("hintO.hint").label());
-        rig.tap("hitColorBottle");
+        // The bottle asked for answers where it is drawn, over a finger's width.
+        const std::string bottle = "appear_from_plank." + colours.back().substr(3) + "Bottle";
+        rig.tap(bottle);
+        EXPECT_TRUE(clip("D" + colours.back().substr(3) + "Bottle").shows("normal"))
+            << bottle << " is carried";
+        const Rect area = rig.scene().child("hitColorBottle").bounds();
+        EXPECT_GE(std::min(area.width, area.height), 48.0F);
         rig.tap("witch2");
         EXPECT_EQ(step.cBottle, colours.back().substr(3) + "Bottle");
         answer("w_Dspatula", "hitSpatula");
@@ -51,6 +60,10 @@ TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnc
     EXPECT_THAT(colours, testing::UnorderedElementsAre("w_Dyellow", "w_Dgreen", "w_Dorange", "w_Dpink"));
 
     answer("w_witch2", "witch2");
+    // Each change's laughter and magic fall silent as it ends.
+    EXPECT_EQ(count("stop_witch_short_laugh1"), 2);  // yellow and orange
+    EXPECT_EQ(count("stop_witch_short_laugh2"), 2);  // green and pink
+    EXPECT_EQ(count("stop_witch_face_pink"), 1);
     answer("select_potion", "appear_from_plank.potion3");
     EXPECT_EQ(step.selectedPotion, "potion3");
     EXPECT_TRUE(step.isTaskup);
