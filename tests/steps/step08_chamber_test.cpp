@@ -5,7 +5,20 @@
 namespace nolie {
 namespace {
 
-using Step8Chamber = Step8Rig;
+class Step8Chamber : public Step8Rig {
+protected:
+    /// What the character holds in her hand now, where it lies on the stage; none if her hand is empty.
+    std::optional<Rect> heldBy(std::string_view holder) {
+        Puppet* who = clip(holder).puppet();
+        if (!who || who->children().empty()) return std::nullopt;
+        return who->children().front()->bounds();
+    }
+    /// How deep into the cauldron what she holds reaches.
+    float depthInPot(std::string_view holder, const Rect& pot) {
+        const auto held = heldBy(holder);
+        return held ? held->intersected(pot).height : 0;
+    }
+};
 
 // The pause after the queen's change waits on the witch who is there and laughs, and then the story
 // goes on; the colours come each once, and the choice ends the visit with the task-up.
@@ -69,6 +82,57 @@ TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnc
     EXPECT_TRUE(step.isTaskup);
     EXPECT_FALSE(step.levelupDone);
     EXPECT_EQ(step.currentLevel, 4);
+}
+
+// The tools are in her hand as she works: the brew runs from her bottle into the cauldron, the spatula
+// she stirs with reaches into it, and she dips it and sips from its blade at her lips.
+TEST_F(Step8Chamber, TheWitchPoursStirsAndSipsWithWhatSheHolds) {
+    startAt(3);
+    followHand("click_plank", "wooden_plank");
+    followHand("pick_queen", "appear_from_plank");
+    rig.tap("hitQueen1");
+    answer("wq_queen1", "queen1");
+    followHand("open_window", "window");
+    followHand("click_queen1", "queen1");
+    answer("w_window", "window");
+    answer("w_witch1", "witch1");
+    answer("w_Dwitch1", "witch1");
+    rig.tap("hitWitch2");
+    ASSERT_TRUE(runUntil(
+        [&] { return asked("w_Dyellow") || asked("w_Dgreen") || asked("w_Dorange") || asked("w_Dpink"); }));
+    const Rect pot = clip("appear_from_plank.water").bounds();
+    rig.tap("hitColorBottle");
+    rig.tap("witch2");
+
+    // While the bottle is tipped over the cauldron, what runs from it reaches into the cauldron.
+    float poured = 0;
+    int frame = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (++frame >= 9 && frame <= 13) poured = std::max(poured, depthInPot("witch2", pot));
+        return clip("witch2").shows("normal");
+    }));
+    EXPECT_GT(poured, 10) << "the brew runs into the cauldron";
+
+    answer("w_Dspatula", "hitSpatula");
+    rig.tap("witch2");
+    float stirred = 0;
+    float dipped = 0;
+    bool sippedAtLips = false;
+    ASSERT_TRUE(runUntil([&] {
+        if (clip("witch2").shows("stir_potion_in_cauldron"))
+            stirred = std::max(stirred, depthInPot("witch2", pot));
+        if (clip("witch2").shows("drink_potion")) dipped = std::max(dipped, depthInPot("witch2", pot));
+        if (clip("witch2").shows("drink_potion_spatula")) {
+            const Puppet* witch = clip("witch2").puppet();
+            const auto lips = witch->markAt("lips");
+            const auto held = heldBy("witch2");
+            if (lips && held && held->grown(4).contains(witch->toStage() * *lips)) sippedAtLips = true;
+        }
+        return clip("witch2").label().ends_with("_smoke");
+    }));
+    EXPECT_GT(stirred, 10) << "the spatula in her hand reaches into the brew";
+    EXPECT_GT(dipped, 10) << "she dips it into the brew before she drinks";
+    EXPECT_TRUE(sippedAtLips);
 }
 
 // Her sob stops as she is lifted and carried, and the potion that was brewed is saved at the end.
