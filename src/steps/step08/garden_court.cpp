@@ -72,7 +72,7 @@ void Step8_B::dadQueenCame() {
     currentDad = &clip("dadQueenCome.dad");
     currentWQ = &clip("dadQueenCome.queen");
     dadQueenCome.touchAsWhole();
-    setHintPosition("hintO", {465, 170});
+    setHintPosition("hintO", {465, 190});  // all of it below the top of the stage
     request("h_nolie1");
 }
 
