@@ -135,7 +135,8 @@ TEST_F(Step8Chamber, TheWitchPoursStirsAndSipsWithWhatSheHolds) {
     EXPECT_TRUE(sippedAtLips);
 }
 
-// Her sob stops as she is lifted and carried, and the potion that was brewed is saved at the end.
+// Her sob stops as she is lifted and carried; she takes the cage, which stood clear of her, at its size;
+// and the potion that was brewed is saved at the end.
 TEST_F(Step8Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesThePotion) {
     startAt(5, "potion2");
     answer("w_witch3", "witch3");
@@ -156,8 +157,20 @@ TEST_F(Step8Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesTh
     rig.tap("queen2");
     answer("h_Dnolie1", "nolie2");
     rig.tap("hitNolie3");
+    ASSERT_TRUE(runUntil([&] { return asked("h_Dcage"); }));
+    const Rect cage = clip("bird_cage").bounds();
+    for (int across = 1; across < 5; ++across) {
+        for (int down = 1; down < 5; ++down) {
+            const Point spot{cage.x + cage.width * across / 5, cage.y + cage.height * down / 5};
+            EXPECT_FALSE(clip("nolie3").puppet()->drawsAt(spot)) << "she stands over the cage";
+        }
+    }
     answer("h_Dcage", "bird_cage");
     rig.tap("nolie3");
+    // She holds it by its ring at her side, at about the size it had on its stand.
+    const auto held = heldBy("nolie3");
+    ASSERT_TRUE(held.has_value());
+    EXPECT_GT(held->width * held->height, 0.8F * cage.width * cage.height);
     answer("h_door", "nolie3");
     rig.tap("hitNolie1");
     answer("wq_queen4", "queen2");

@@ -210,7 +210,7 @@ void Step8_B::queenBack() {
     request("d_Ddad2");
 }
 
-// The king is lifted, and the queen vanishes from his side with him.
+// The king is lifted, and the queen goes on the finger with him.
 void Step8_B::pickCouple() {
     resetHint();
     currentDad = nullptr;
