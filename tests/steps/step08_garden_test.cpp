@@ -19,10 +19,19 @@ protected:
     }
     /// Each bubble that was answered, and where it stood.
     std::vector<std::pair<std::string, Rect>> bubbles;
+    /// The size on the stage of the first one of the cast of that name in it; zero if none is.
+    static float sizeOf(Node& node, std::string_view who) {
+        if (const Puppet* puppet = node.puppet(); puppet && puppet->symbol().name == who)
+            return puppet->toStage().meanScale();
+        for (const auto& child : node.children()) {
+            if (const float found = sizeOf(*child, who)) return found;
+        }
+        return 0;
+    }
 };
 
-// A frisbee dropped beside the heroine flies back; the king's place takes the queen where it took him;
-// every bubble on the way stands clear of the edges and the buttons.
+// A frisbee dropped beside the heroine flies back; the king is carried in with his queen, and his place
+// takes her where it took him; every bubble on the way stands clear of the edges and the buttons.
 TEST_F(Step8Garden, TheKingAndTheQueenComeAndGoAndTheKingsPlaceIsWhereItWasForBoth) {
     startAt(2);
     answerSeen("h_Dfrisbee1", "frisbee1");
@@ -30,13 +39,20 @@ TEST_F(Step8Garden, TheKingAndTheQueenComeAndGoAndTheKingsPlaceIsWhereItWasForBo
     rig.tap(Point{700, 120});
     EXPECT_THAT(rig.cues, testing::Contains("drop"));
     rig.stage().runFrames(12);
+    // Only the queen grows tenser when the frisbee misses, and she is not here yet: the heroine is not.
+    EXPECT_TRUE(clip("nolie1").shows("normal"));
     rig.tap("frisbee1");
     rig.tap("nolie1");
     EXPECT_TRUE(clip("nolie1").shows("throw_frisbee1"));
 
     answerSeen("b_bruno1", "bruno1");
     answerSeen("h_nolie1", "nolie1");
+    ASSERT_TRUE(runUntil([&] { return asked("d_Ddad1"); }));
+    const float kingInTheDoorway = sizeOf(clip("dadQueenCome"), "cast/king");
     answerSeen("d_Ddad1", "dadQueenCome");
+    // He is carried at the size he had in the doorway, and his queen goes with him.
+    EXPECT_NEAR(sizeOf(clip("Ddad"), "cast/king") / kingInTheDoorway, 1, 0.03);
+    EXPECT_NEAR(sizeOf(clip("Ddad"), "cast/wickedQueen") / kingInTheDoorway, 1, 0.03);
     const Point kingsPlace = rig.scene().child("hitDad1").bounds().centre();
     rig.tap("hitDad1");
     EXPECT_TRUE(clip("dad1").visible());
