@@ -67,6 +67,13 @@ void Step8_C::tellPotions() {
         });
         onDrop(copy, "witch2", wants(colour.key), [this, copy] { giveBottle(copy); });
     }
+    // Her own drawing of the cauldron shows the bottles as the real one, which it stands in for, has them.
+    for (const char* working : {"witch_standing_3_4_Step8C_pour_potion_in_cauldron_382",
+                                "witch_standing_3_4_Step8C_stir_potion_in_cauldron_410",
+                                "witch_standing_3_4_Step8C_drink_potion_from_cauldroncopygj_417",
+                                "witch_standing_3_4_Step8C_drink_potion_from_cauldroncopy_drink_418",
+                                "witch_standing_3_4_Step8C_blow_smoke_449"})
+        script(working).at(1, &Step8_C::bottlesAsTheyStand);
     script("witch_standing_3_4_Step8C_pour_potion_in_cauldron_382")
         .at(5, cue("drop_dropping"))
         .at(16, stop, &Step8_C::potionPouredInCauldron);
@@ -176,6 +183,13 @@ void Step8_C::tellPotions() {
     });
     for (const std::string potion : {"potion1", "potion2", "potion3"})
         onTap(potion, asks("select_potion"), [this, potion] { choosePotion(potion); });
+}
+
+void Step8_C::bottlesAsTheyStand() {
+    for (const ColourBottle& colour : kColours) {
+        auto* drawn = dynamic_cast<Clip*>(witch2.find(colour.bottle));
+        if (drawn) drawn->show(clip(std::string("appear_from_plank.") + colour.bottle).label());
+    }
 }
 
 void Step8_C::randomHint() {
