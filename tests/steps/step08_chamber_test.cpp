@@ -118,7 +118,14 @@ TEST_F(Step8Chamber, TheWitchPoursStirsAndSipsWithWhatSheHolds) {
     float stirred = 0;
     float dipped = 0;
     bool sippedAtLips = false;
+    bool bottlesStay = true;  // her own cauldron shows the bottles as the real one, which is hidden, has them
     ASSERT_TRUE(runUntil([&] {
+        for (const char* bottle : {"yellowBottle", "greenBottle", "orangeBottle", "pinkBottle"}) {
+            const auto* drawn = dynamic_cast<const Clip*>(clip("witch2").find(bottle));
+            const std::string_view real = clip(std::string("appear_from_plank.") + bottle).label();
+            if (!clip("appear_from_plank").visible() && (!drawn || drawn->label() != real))
+                bottlesStay = false;
+        }
         if (clip("witch2").shows("stir_potion_in_cauldron"))
             stirred = std::max(stirred, depthInPot("witch2", pot));
         if (clip("witch2").shows("drink_potion")) dipped = std::max(dipped, depthInPot("witch2", pot));
@@ -133,12 +140,22 @@ TEST_F(Step8Chamber, TheWitchPoursStirsAndSipsWithWhatSheHolds) {
     EXPECT_GT(stirred, 10) << "the spatula in her hand reaches into the brew";
     EXPECT_GT(dipped, 10) << "she dips it into the brew before she drinks";
     EXPECT_TRUE(sippedAtLips);
+    EXPECT_TRUE(bottlesStay);
 }
 
-// Her sob stops as she is lifted and carried; she takes the cage, which stood clear of her, at its size;
-// and the potion that was brewed is saved at the end.
+// She waits hidden behind the door; her sob stops as she is lifted and carried; she takes the cage,
+// which stood clear of her, at its size; and the potion that was brewed is saved at the end.
 TEST_F(Step8Chamber, TheSecondVisitStopsTheHeroinesSobWhenSheIsCarriedAndSavesThePotion) {
     startAt(5, "potion2");
+    // She waits behind the shut door, and nothing of her shows round it.
+    const Rect waiting = clip("nolie1").bounds();
+    for (int across = 0; across <= 10; ++across) {
+        for (int down = 0; down <= 10; ++down) {
+            const Point spot{waiting.x + waiting.width * across / 10, waiting.y + waiting.height * down / 10};
+            EXPECT_TRUE(!clip("nolie1").drawsAt(spot) || clip("door").drawsAt(spot))
+                << spot.x << "," << spot.y;
+        }
+    }
     answer("w_witch3", "witch3");
     EXPECT_TRUE(clip("witch3").shows("drink_potion2"));
     answer("wq_queen3", "queen2");
