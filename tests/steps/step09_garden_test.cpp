@@ -159,12 +159,17 @@ TEST_F(Step9GardenTest, TheGrownUpsTurnTenseOnceWithoutASound) {
         EXPECT_THAT(rig.cues, Not(Contains(tenseCue)));
 }
 
-// The queen taken to the door goes in, and the chamber follows at once, with no reward between: the garden
-// has no music, and the chamber's comes back with it.
+// Her bubble stands clear of her face; the queen taken to the door goes in, and the chamber follows at
+// once, with no reward between: the garden has no music, and the chamber's comes back with it.
 TEST_F(Step9GardenTest, TheQueenGoesInAndTheChamberFollows) {
     untilTheKingAsks();
     rig.tap("dad1");
     untilAsked("hintO", "wq_Dqueen1");
+    const Puppet* queen = clip("queen1").puppet();
+    for (const char* mark : {"eye", "lips"}) {
+        EXPECT_FALSE(clip("hintO").bounds().contains(queen->toStage() * queen->markAt(mark).value()))
+            << "her bubble covers her " << mark;
+    }
     rig.cues.clear();
     rig.tap("queen1");
     EXPECT_THAT(rig.cues, Contains("click"));

@@ -45,6 +45,7 @@ private:
     // chamber_potions.cpp: the four colours, and the choice of a potion
     void tellPotions();
     void randomHint();
+    void bottlesAsTheyStand();
     void giveBottle(const std::string& copy);
     void potionPouredInCauldron();
     void potionDrunk();

@@ -2,6 +2,8 @@
 // the spatula, she pours, stirs and drinks, and each colour changes her for a moment. Then the knock
 // comes again, she asks for help, blows her cauldron away, and three potions rise for the child to choose.
 
+#include <array>
+
 #include "steps/step08/chamber.h"
 
 namespace nolie {
@@ -17,43 +19,61 @@ constexpr ColourBottle kColours[] = {{"w_Dyellow", "yellowBottle"},
                                      {"w_Dorange", "orangeBottle"},
                                      {"w_Dpink", "pinkBottle"}};
 
-/// What each colour's clips are called, and how many passes its change lasts.
+/// What each colour's clips are called, how many passes its change lasts, and what falls silent then.
 struct Change {
     const char* smoke;
     const char* effect;
     const char* gone;
     int passes;
+    std::array<const char*, 2> silenced;  // the cues that end its sounds; the second may be none
 };
 constexpr Change kChanges[] = {
     {"witch_standing_3_4_Step8C_yellow_potion_smoke_421",
      "witch_standing_3_4_Step8C_yellow_potion_efefctcopggy_423",
-     "witch_standing_3_4_Step8C_yellow_potion_efefct_425", 2},
+     "witch_standing_3_4_Step8C_yellow_potion_efefct_425",
+     2,
+     {"stop_witch_short_laugh1", nullptr}},
     {"witch_standing_3_4_Step8C_green_potion_smoke_428",
      "witch_standing_3_4_Step8C_green_potion_effectcoffpy_430",
-     "witch_standing_3_4_Step8C_green_potion_effect_432", 1},
+     "witch_standing_3_4_Step8C_green_potion_effect_432",
+     1,
+     {"stop_witch_short_laugh2", nullptr}},
     {"witch_standing_3_4_Step8C_orange_potion_smoke_433",
      "witch_standing_3_4_Step8C_orange_potion_effectcopygh_436",
-     "witch_standing_3_4_Step8C_orange_potion_effect_438", 2},
+     "witch_standing_3_4_Step8C_orange_potion_effect_438",
+     2,
+     {"stop_witch_short_laugh1", nullptr}},
     {"witch_standing_3_4_Step8C_pink_potion_smoke_439",
      "witch_standing_3_4_Step8C_pink_potion_effectcghopy_441",
-     "witch_standing_3_4_Step8C_pink_potion_effect_445", 2},
+     "witch_standing_3_4_Step8C_pink_potion_effect_445",
+     2,
+     {"stop_witch_short_laugh2", "stop_witch_face_pink"}},
 };
 
 }  // namespace
 
 void Step8_C::tellPotions() {
-    whenReady("w_Dyellow", [this] { arm(hitColorBottle); });
-    whenReady("w_Dgreen", [this] { arm(hitColorBottle); });
-    whenReady("w_Dorange", [this] { arm(hitColorBottle); });
-    whenReady("w_Dpink", [this] { arm(hitColorBottle); });
     for (const ColourBottle& colour : kColours) {
         const std::string copy = std::string("D") + colour.bottle;
+        // The area answers on the bottle that is asked for, where it stands by the cauldron.
+        whenReady(colour.key, [this, colour] {
+            hitColorBottle.setPosition(
+                clip(std::string("appear_from_plank.") + colour.bottle).bounds().centre());
+            arm(hitColorBottle);
+        });
         onTap("hitColorBottle", asks(colour.key), [this, colour, copy] {
             disarm(hitColorBottle);
             takeUp(clip(std::string("appear_from_plank.") + colour.bottle), copy);
         });
         onDrop(copy, "witch2", wants(colour.key), [this, copy] { giveBottle(copy); });
     }
+    // Her own drawing of the cauldron shows the bottles as the real one, which it stands in for, has them.
+    for (const char* working : {"witch_standing_3_4_Step8C_pour_potion_in_cauldron_382",
+                                "witch_standing_3_4_Step8C_stir_potion_in_cauldron_410",
+                                "witch_standing_3_4_Step8C_drink_potion_from_cauldroncopygj_417",
+                                "witch_standing_3_4_Step8C_drink_potion_from_cauldroncopy_drink_418",
+                                "witch_standing_3_4_Step8C_blow_smoke_449"})
+        script(working).at(1, &Step8_C::bottlesAsTheyStand);
     script("witch_standing_3_4_Step8C_pour_potion_in_cauldron_382")
         .at(5, cue("drop_dropping"))
         .at(16, stop, &Step8_C::potionPouredInCauldron);
@@ -94,7 +114,9 @@ void Step8_C::tellPotions() {
         smoke.at(smokeEnds[index], stop, [this] { witch2.show(step.cBottle + "_effect"); });
         script(change.effect)
             .at(effectCountFrames[index],
-                afterPasses(loopCntW, change.passes, {stop, [this] {
+                afterPasses(loopCntW, change.passes, {stop, [this, &change] {
+                                                          for (const char* quiet : change.silenced)
+                                                              if (quiet) playEffects(quiet);
                                                           appearFromPlank.clip("water").show(step.cBottle +
                                                                                              "1");
                                                           witch2.show(step.cBottle + "_effect_gone");
@@ -161,6 +183,13 @@ void Step8_C::tellPotions() {
     });
     for (const std::string potion : {"potion1", "potion2", "potion3"})
         onTap(potion, asks("select_potion"), [this, potion] { choosePotion(potion); });
+}
+
+void Step8_C::bottlesAsTheyStand() {
+    for (const ColourBottle& colour : kColours) {
+        auto* drawn = dynamic_cast<Clip*>(witch2.find(colour.bottle));
+        if (drawn) drawn->show(clip(std::string("appear_from_plank.") + colour.bottle).label());
+    }
 }
 
 void Step8_C::randomHint() {

@@ -48,6 +48,7 @@ void Step8_C::tellQueen() {
         .at(3, say("wq_who_is_trying_to_open_the_window"))
         .at(72, stop, [this] {
             queen1.show("angry_look_window");
+            playEffects("wq_angry");
             hand.show("open_window");
         });
     onTap("window", wants("open_window") && showing(clip("hand1"), "open_window"), &Step8_C::openWindow);

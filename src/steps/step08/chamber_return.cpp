@@ -237,8 +237,8 @@ void Step8_C::nolieBesideCage() {
     currentNolie = &nolie3;
     birdCage.show("move_cage");
     queen2.show("look_nolie3_rose");
-    setHintPosition("hintH", {630, 230}, -1, 1);
-    expect("h_Dcage");  // asked once she has spoken with the queen
+    setHintPosition("hintH", {83, 268}, -1, 1);  // over her, clear of the cage and the buttons
+    expect("h_Dcage");                           // asked once she has spoken with the queen
 }
 
 void Step8_C::nolieMovedCage() {

@@ -72,7 +72,7 @@ void Step8_B::dadQueenCame() {
     currentDad = &clip("dadQueenCome.dad");
     currentWQ = &clip("dadQueenCome.queen");
     dadQueenCome.touchAsWhole();
-    setHintPosition("hintO", {465, 170});
+    setHintPosition("hintO", {465, 190});  // all of it below the top of the stage
     request("h_nolie1");
 }
 
@@ -85,13 +85,12 @@ void Step8_B::nolieReachedNumber2() {
                         }});
 }
 
-// The king is lifted out of the doorway, and his queen with him.
+// The king is lifted out of the doorway, and his queen with him, at the size they had there.
 void Step8_B::pickDad() {
     resetHint();
     currentDad = nullptr;
     currentWQ = nullptr;
-    // He is carried at the size at which he will stand, not that of the pair in the doorway.
-    takeUp(dadQueenCome, "Ddad", false).setScale(dad1.scaleX(), dad1.scaleY());
+    takeUp(dadQueenCome, "Ddad", false);
     dadQueenCome.remove();
     arm(hitDad1);
     hand.show("drop_dad1");

@@ -173,7 +173,7 @@ void Step8_B::dadSaidHerBeautyEnthralledMe() {
     nolie2.show("sad_bruno");
     dad1.show("normal");
     queen1.show("normal");
-    setHintPosition("hintO", {630, 225}, -1, 1);
+    setHintPosition("hintO", {633, 259}, -1, 1);  // below the buttons in the corner
     request("wq_Dqueen1");
 }
 
@@ -183,7 +183,7 @@ void Step8_B::queenPlaced() {
     currentWQ = &queen2;
     nolie2.show("bruno_look_queen2");
     dad1.show("normal");
-    setHintPosition("hintO", {305, 215});
+    setHintPosition("hintO", {352, 215});  // clear of the scores in the corner
 }
 
 void Step8_B::queenSaidHelloLiravel() {
@@ -206,11 +206,11 @@ void Step8_B::queenBack() {
     resetHint();
     putInPlay(queen1, "normal");
     currentWQ = &queen1;
-    setHintPosition("hintO", {525, 165}, -1, 1);
+    setHintPosition("hintO", {525, 195}, -1, 1);
     request("d_Ddad2");
 }
 
-// The king is lifted, and the queen vanishes from his side with him.
+// The king is lifted, and the queen goes on the finger with him.
 void Step8_B::pickCouple() {
     resetHint();
     currentDad = nullptr;

@@ -108,7 +108,7 @@ void Step9_A::askForKing() {
 
 void Step9_A::dadSaidThatsMyLovelyDaughter() {
     for (Clip* each : {&dad1, &prince1, &queen1}) each->show("normal");
-    setHintPosition("hintO", {395, 215});
+    setHintPosition("hintO", {420, 160});  // beside her crown, clear of her face
     request("wq_Dqueen1");
 }
 
