@@ -108,5 +108,64 @@ TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt
     }
 }
 
+/// What the library says of its table; empty if it reads it.
+std::string whyTableRefused(const fs::path& assets) {
+    try {
+        Library library(assets, nullptr);
+        return "";
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+}
+
+/// Whether the mixer plays the sound, and what it logs.
+std::string played(const fs::path& assets, const fs::path& sound) {
+    LoopbackMixer mixer(assets / "audio");
+    testing::internal::CaptureStderr();
+    const bool plays = mixer.play({.file = sound.lexically_relative("audio").string()}).has_value();
+    return (plays ? "it plays: " : "") + testing::internal::GetCapturedStderr();
+}
+
+TEST(AssetFile, AnotherFileOrOneCutShortInAnAssetsPlaceIsRefusedWithALineThatNamesIt) {
+    const auto copy = [](const fs::path& from) {
+        return [from](const fs::path& to) { fs::copy_file(fs::path(NOLIE_ASSETS) / from, to); };
+    };
+    const auto cutShort = [](const fs::path& file) {
+        return [file](const fs::path& to) {
+            fs::copy_file(fs::path(NOLIE_ASSETS) / file, to);
+            fs::resize_file(to, fs::file_size(to) / 2);
+        };
+    };
+    const auto sound = [](const fs::path& file) {
+        return [file](const fs::path& assets) { return played(assets, file); };
+    };
+    const struct {
+        std::string what;
+        fs::path file;
+        std::function<void(const fs::path& to)> put;
+        std::function<std::string(const fs::path& assets)> read;
+        std::string said;
+    } cases[] = {
+        {"a page in the table's place", "symbols.bin", copy("art/ui/intro-0.page"), whyTableRefused,
+         "another version of the game, or is another file"},
+        {"a sound in the table's place", "symbols.bin", copy("audio/effects/click.ogg"), whyTableRefused,
+         "damaged"},
+        {"the finale's music cut short", "audio/ClimaxMusic.mp3", cutShort("audio/ClimaxMusic.mp3"),
+         sound("audio/ClimaxMusic.mp3"), "cut short"},
+        {"a tune cut short", "audio/music/welcome.ogg", cutShort("audio/music/welcome.ogg"),
+         sound("audio/music/welcome.ogg"), "cut short"},
+        {"a line cut short", "audio/effects/click.ogg", cutShort("audio/effects/click.ogg"),
+         sound("audio/effects/click.ogg"), "Cannot play"},
+    };
+    for (const auto& [what, file, put, read, said] : cases) {
+        const AssetsWithout assets(file);
+        put(assets.folder / file);
+        const std::string told = read(assets.folder);
+        EXPECT_THAT(told, testing::HasSubstr(file.filename().string())) << what;
+        EXPECT_THAT(told, testing::HasSubstr(said)) << what;
+        EXPECT_FALSE(told.starts_with("it plays")) << what;
+    }
+}
+
 }  // namespace
 }  // namespace nolie
