@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
+#include <thread>
 
 #include "platform/audio/loopback_mixer.h"
 #include "stage/archive.h"
@@ -49,11 +51,16 @@ struct AssetsWithout {
 
 /// What the game says when it reads the file; it has not waited for more than a second to say it.
 std::string tried(const std::function<std::string()>& read, const fs::path& pipe) {
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return reading.get();
+    // A thread of its own, which is let go if it never ends.
+    auto said = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> saying = said->get_future();
+    std::thread([read, said] { said->set_value(read()); }).detach();
+    if (saying.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return saying.get();
     // Something that writes and is gone lets a reader that waits on the pipe go on.
     ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-    return "it waited on the pipe, and then said: " + reading.get();
+    if (saying.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return "it waited on the pipe, and then said: " + saying.get();
+    return "it waits on the pipe still";
 }
 
 TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt) {
@@ -100,7 +107,7 @@ TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt
             } else {
                 fs::create_directory(path);
             }
-            const std::string said = tried([&] { return read(assets.folder); }, path);
+            const std::string said = tried([read, folder = assets.folder] { return read(folder); }, path);
             EXPECT_THAT(said, testing::HasSubstr(file)) << file;
             EXPECT_THAT(said, testing::HasSubstr("not a plain file"))
                 << file << (pipe ? ", a pipe" : ", a folder");
