@@ -55,12 +55,17 @@ void checkDrawing(const Drawing& drawing, const SymbolTable& table, std::string_
     }
 }
 
+/// "layer rider", or "a layer without a name".
+std::string layerOf(const Layer& layer) {
+    return layer.name.empty() ? "a layer without a name" : "layer " + layer.name;
+}
+
 void checkTimeline(const Timeline& timeline, const SymbolTable& table, std::string_view where) {
     for (const Layer& layer : timeline.layers) {
-        require(fits(layer.symbol, table.symbols.size()), where, "the symbol of layer " + layer.name);
-        require(fits(layer.act.timing, Timing::Once), where, "the timing of layer " + layer.name);
+        require(fits(layer.symbol, table.symbols.size()), where, "the symbol of " + layerOf(layer));
+        require(fits(layer.act.timing, Timing::Once), where, "the timing of " + layerOf(layer));
         for (const Move& move : layer.act.moves) {
-            require(fits(move.motion, table.motions.size()), where, "a motion of layer " + layer.name);
+            require(fits(move.motion, table.motions.size()), where, "a motion of " + layerOf(layer));
         }
         // A puppet dresses the slots that its look names without looking for them.
         const auto* drawing = std::get_if<Drawing>(&table.symbols[layer.symbol].body);
@@ -68,7 +73,8 @@ void checkTimeline(const Timeline& timeline, const SymbolTable& table, std::stri
             const bool slotFound =
                 choice.slot == "face" ||
                 (drawing && std::ranges::count(drawing->slots, choice.slot, &Slot::name) > 0);
-            require(slotFound, where, fmt::format("the slot {} of layer {}", choice.slot, layer.name));
+            require(slotFound, where,
+                    fmt::format("the slot {} of {}", choice.slot, table.symbols[layer.symbol].name));
         }
     }
 }

@@ -216,7 +216,7 @@ TEST(Library, AClipThatContainsItselfOrALookForASlotThatIsNotThereIsRefusedWithA
          [&](SymbolTable& t) {
              auto [clip, layer] = clipWith(t, [&](const Layer& l) { return !l.act.choices.empty(); });
              layer->act.choices[0].slot = "forged";
-             return std::vector{clip->name + ": the slot forged of layer " + layer->name +
+             return std::vector{clip->name + ": the slot forged of " + t.symbols[layer->symbol].name +
                                 " points at nothing"};
          }},
         {"clips nested ever deeper, the outermost first", [](SymbolTable& t) { return forgeNesting(t, 1); }},
