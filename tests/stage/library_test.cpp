@@ -165,7 +165,8 @@ std::pair<Symbol*, Layer*> clipWith(SymbolTable& table, const std::function<bool
     throw std::logic_error("the game has no such clip");
 }
 
-/// Adds clips each of which holds the one after it in the table, or before it, deeper than the game builds.
+/// Adds clips each of which holds the one after it in the table, or before it, deeper than the game builds;
+/// what the line must say of the outermost clip that goes too deep.
 std::vector<std::string> forgeNesting(SymbolTable& table, int next) {
     const int first = static_cast<int>(table.symbols.size()), count = static_cast<int>(kDeepestClips) + 8;
     for (int clip = 0; clip < count; ++clip) {
@@ -174,7 +175,7 @@ std::vector<std::string> forgeNesting(SymbolTable& table, int next) {
         if (clip + next < 0 || clip + next >= count) timeline.layers.clear();
         table.symbols.push_back({fmt::format("forged/clip{}", clip), "forged.clips", timeline});
     }
-    return {"clips lie in it more than"};
+    return {fmt::format("forged/clip{}: clips lie in it more than", next > 0 ? 0 : kDeepestClips)};
 }
 
 TEST(Library, AClipThatContainsItselfOrALookForASlotThatIsNotThereIsRefusedWithALineThatNamesTheClip) {
