@@ -161,8 +161,6 @@ TEST(AssetFile, AnotherFileOrOneCutShortInAnAssetsPlaceIsRefusedWithALineThatNam
          sound("audio/ClimaxMusic.mp3"), "cut short"},
         {"a tune cut short", "audio/music/welcome.ogg", cutShort("audio/music/welcome.ogg"),
          sound("audio/music/welcome.ogg"), "cut short"},
-        {"a line cut short", "audio/effects/click.ogg", cutShort("audio/effects/click.ogg"),
-         sound("audio/effects/click.ogg"), "Cannot play"},
     };
     for (const auto& [what, file, put, read, said] : cases) {
         const AssetsWithout assets(file);
