@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -74,6 +75,9 @@ void run() {
 }  // namespace nolie
 
 int main(int /*count*/, char** arguments) {
+    // Past a file size limit the kernel ends a program at its first write over it, and the sound system
+    // writes a large file in memory before anything of ours: ignored, such a write only fails, and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     nolie::startWithLargePages(arguments);
     try {
         nolie::run();

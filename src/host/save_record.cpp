@@ -16,6 +16,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kRecordName = "Marvessa1";
 
+/// How deep values may lie in one another. The game's own lie one deep; reading one that lies thousands deep
+/// would be harmless, but writing it to the log, or copying it, takes a stack as deep.
+constexpr int kDeepest = 8;
+
 /// What a stored choice may be: `stem` with a number from 1 to `count`, or one of the `others`.
 struct Choices {
     std::string_view stem;
@@ -156,7 +160,13 @@ SaveRecord::Found SaveRecord::read(GameData& data) {
         return damaged(error.what());
     }
     if (!text) return Found::nothing;
-    const Json record = Json::parse(*text, nullptr, false);
+    bool tooDeep = false;
+    const auto keepShallow = [&tooDeep](int depth, Json::parse_event_t, const Json&) {
+        tooDeep = tooDeep || depth > kDeepest;
+        return !tooDeep;
+    };
+    const Json record = Json::parse(*text, keepShallow, false);
+    if (tooDeep) return damaged(fmt::format("it is nested more than {} deep", kDeepest));
     if (!record.is_object()) return damaged("it is damaged");
     takeAll(record, data);
     stored_ = *text;

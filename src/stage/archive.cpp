@@ -76,7 +76,7 @@ void saveImage(const std::filesystem::path& file, const Image& image) {
 
 void Archive::expect(std::size_t size) const {
     if (reading_ && size > bytes_.size() - position_) {
-        throw AssetError("the symbol table is from another version of the game");
+        throw AssetError("it ends before what it holds");
     }
 }
 

@@ -81,12 +81,21 @@ void saveArchive(const std::filesystem::path& file, T& value) {
     writePacked(file, archive.bytes());
 }
 
+/// Throws AssetError, naming the file, also when what it holds is not a T: it is then read as nonsense, which
+/// ends too soon or too late, or asks for more than can be had.
 template <class T>
 T loadArchive(const std::filesystem::path& file) {
+    const auto foreign = [&file] {
+        return AssetError(file.string() + " is from another version of the game, or is another file");
+    };
     Archive archive(readPacked(file));
     T value;
-    archive.pass(value);
-    if (!archive.exhausted()) throw AssetError(file.string() + " is from another version of the game");
+    try {
+        archive.pass(value);
+    } catch (const std::exception&) {
+        throw foreign();
+    }
+    if (!archive.exhausted()) throw foreign();
     return value;
 }
 

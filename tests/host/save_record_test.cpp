@@ -17,6 +17,7 @@
 #include "host/prize.h"
 #include "platform/desktop/file_store.h"
 #include "platform/memory_store.h"
+#include "support/child_process.h"
 
 namespace nolie {
 namespace {
@@ -118,7 +119,7 @@ TEST(FileStore, ASaveNeitherWritesThroughNorWaitsForNorReplacesWhatIsInTheWay) {
 TEST(FileStore, WhatSavesOfGamesThatHaveGoneLeftIsClearedAndNothingElse) {
     const pid_t gone = fork();
     if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
+    statusAtEnd(gone, std::chrono::seconds(10));
     const auto leftover = [](pid_t game) { return fmt::format("Marvessa1.{}-4.tmp", game); };
     const struct {
         std::string name;
@@ -166,6 +167,11 @@ TEST(FileStore, WhatCannotBeARecordIsSetAsideAndANewGameBegins) {
              fs::remove(record);
              fs::create_directory(record);
          }},
+        {"a link to itself",
+         [](const fs::path& record) {
+             fs::remove(record);
+             fs::create_symlink(record.filename(), record);
+         }},
     };
     for (const auto& [what, put] : cases) {
         SaveFolder folder;
@@ -182,7 +188,7 @@ TEST(FileStore, WhatCannotBeARecordIsSetAsideAndANewGameBegins) {
         data.Total_Coins = 5;
         saves.updateSharedObject(data);
         EXPECT_TRUE(SaveRecord(store).initSharedObject() == data) << what;
-        EXPECT_TRUE(fs::exists(folder.path / "Marvessa1.unreadable-1.json")) << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.path / "Marvessa1.unreadable-1.json"))) << what;
     }
 }
 
@@ -197,7 +203,10 @@ TEST(SaveRecord, AFailureAtAnyStepLeavesAWholeRecordAndTheNextSaveTriesAgain) {
     newer.played(10) = true;
     newer.Current_Wig = "spoiled_hair";
 
-    for (int step = 0;; ++step) {
+    // A save makes a few calls: each of them fails in turn, until the save that makes fewer.
+    constexpr int kMostCalls = 100;
+    int step = 0;
+    for (; step < kMostCalls; ++step) {
         record.updateSharedObject(older);
         callsLeft = step;
         record.updateSharedObject(newer);
@@ -207,6 +216,7 @@ TEST(SaveRecord, AFailureAtAnyStepLeavesAWholeRecordAndTheNextSaveTriesAgain) {
         record.updateSharedObject(newer);
         EXPECT_TRUE(SaveRecord(store).initSharedObject() == newer) << step;
     }
+    EXPECT_LT(step, kMostCalls) << "a save that never ends";
     callsLeft = 5;
     record.updateSharedObject(newer);
     EXPECT_EQ(callsLeft, 5) << "nothing had changed";
@@ -351,8 +361,7 @@ TEST(SaveRecord, ASaveThatTheMachineRefusesFailsWithOneLineAndTheGamePlaysOnAndS
             std::fflush(stderr);
             _exit(0);
         }
-        int status = 0;
-        waitpid(game, &status, 0);
+        const int status = statusAtEnd(game, std::chrono::seconds(30));
         ASSERT_TRUE(WIFEXITED(status)) << what << ": the game was ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0) << what;
         const std::string logged = textOf(log);
@@ -434,6 +443,32 @@ TEST(SaveRecord, AnUnreadableRecordIsSetAside) {
         SaveRecord record(store);
         record.updateSharedObject(record.initSharedObject());
         EXPECT_EQ(store.read("Marvessa1.unreadable"), text);
+    }
+}
+
+TEST(SaveRecord, ARecordNestedDeepIsSetAsideAsDamagedEvenOnASmallStack) {
+    // 65 KB, under the largest record, in the record's place and under one of its keys.
+    const std::string deep = std::string(32'000, '[') + std::string(32'000, ']');
+    const std::string cases[] = {deep, R"({"step1Played": true, "Current_Wig": )" + deep + "}"};
+    for (const std::string& text : cases) {
+        MemoryStore store;
+        store.write("Marvessa1", text);
+        // A game of its own, so that a stack that overflows ends only it.
+        const pid_t game = fork();
+        if (game == 0) {
+            rlimit stack{};
+            getrlimit(RLIMIT_STACK, &stack);
+            stack.rlim_cur = 4 << 20;
+            setrlimit(RLIMIT_STACK, &stack);
+            std::freopen("/dev/null", "w", stderr);
+            SaveRecord record(store);
+            const GameData data = record.initSharedObject();
+            record.updateSharedObject(data);
+            _exit(data == GameData{} && store.read("Marvessa1.unreadable") == text ? 0 : 3);
+        }
+        const int status = statusAtEnd(game, std::chrono::seconds(30));
+        ASSERT_TRUE(WIFEXITED(status)) << text.substr(0, 30) << ": ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << text.substr(0, 30);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
+#include <thread>
 
 #include "platform/audio/loopback_mixer.h"
 #include "stage/archive.h"
@@ -49,11 +51,16 @@ struct AssetsWithout {
 
 /// What the game says when it reads the file; it has not waited for more than a second to say it.
 std::string tried(const std::function<std::string()>& read, const fs::path& pipe) {
-    auto reading = std::async(std::launch::async, read);
-    if (reading.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return reading.get();
+    // A thread of its own, which is let go if it never ends.
+    auto said = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> saying = said->get_future();
+    std::thread([read, said] { said->set_value(read()); }).detach();
+    if (saying.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return saying.get();
     // Something that writes and is gone lets a reader that waits on the pipe go on.
     ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
-    return "it waited on the pipe, and then said: " + reading.get();
+    if (saying.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return "it waited on the pipe, and then said: " + saying.get();
+    return "it waits on the pipe still";
 }
 
 TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt) {
@@ -100,11 +107,68 @@ TEST(AssetFile, APipeOrAFolderInAnAssetsPlaceIsRefusedAtOnceWithALineThatNamesIt
             } else {
                 fs::create_directory(path);
             }
-            const std::string said = tried([&] { return read(assets.folder); }, path);
+            const std::string said = tried([read, folder = assets.folder] { return read(folder); }, path);
             EXPECT_THAT(said, testing::HasSubstr(file)) << file;
             EXPECT_THAT(said, testing::HasSubstr("not a plain file"))
                 << file << (pipe ? ", a pipe" : ", a folder");
         }
+    }
+}
+
+/// What the library says of its table; empty if it reads it.
+std::string whyTableRefused(const fs::path& assets) {
+    try {
+        Library library(assets, nullptr);
+        return "";
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+}
+
+/// Whether the mixer plays the sound, and what it logs.
+std::string played(const fs::path& assets, const fs::path& sound) {
+    LoopbackMixer mixer(assets / "audio");
+    testing::internal::CaptureStderr();
+    const bool plays = mixer.play({.file = sound.lexically_relative("audio").string()}).has_value();
+    return (plays ? "it plays: " : "") + testing::internal::GetCapturedStderr();
+}
+
+TEST(AssetFile, AnotherFileOrOneCutShortInAnAssetsPlaceIsRefusedWithALineThatNamesIt) {
+    const auto copy = [](const fs::path& from) {
+        return [from](const fs::path& to) { fs::copy_file(fs::path(NOLIE_ASSETS) / from, to); };
+    };
+    const auto cutShort = [](const fs::path& file) {
+        return [file](const fs::path& to) {
+            fs::copy_file(fs::path(NOLIE_ASSETS) / file, to);
+            fs::resize_file(to, fs::file_size(to) / 2);
+        };
+    };
+    const auto sound = [](const fs::path& file) {
+        return [file](const fs::path& assets) { return played(assets, file); };
+    };
+    const struct {
+        std::string what;
+        fs::path file;
+        std::function<void(const fs::path& to)> put;
+        std::function<std::string(const fs::path& assets)> read;
+        std::string said;
+    } cases[] = {
+        {"a page in the table's place", "symbols.bin", copy("art/ui/intro-0.page"), whyTableRefused,
+         "another version of the game, or is another file"},
+        {"a sound in the table's place", "symbols.bin", copy("audio/effects/click.ogg"), whyTableRefused,
+         "damaged"},
+        {"the finale's music cut short", "audio/ClimaxMusic.mp3", cutShort("audio/ClimaxMusic.mp3"),
+         sound("audio/ClimaxMusic.mp3"), "cut short"},
+        {"a tune cut short", "audio/music/welcome.ogg", cutShort("audio/music/welcome.ogg"),
+         sound("audio/music/welcome.ogg"), "cut short"},
+    };
+    for (const auto& [what, file, put, read, said] : cases) {
+        const AssetsWithout assets(file);
+        put(assets.folder / file);
+        const std::string told = read(assets.folder);
+        EXPECT_THAT(told, testing::HasSubstr(file.filename().string())) << what;
+        EXPECT_THAT(told, testing::HasSubstr(said)) << what;
+        EXPECT_FALSE(told.starts_with("it plays")) << what;
     }
 }
 

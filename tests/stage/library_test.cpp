@@ -8,7 +8,10 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "stage/archive.h"
+#include "stage/symbol_check.h"
 
 namespace nolie {
 namespace {
@@ -130,6 +133,104 @@ TEST(Library, AnEmptyTrackSlotOrDrawingIsRefusedWithOneLineThatNamesIt) {
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+/// What the library says of the table, read from a folder of its own; empty if it trusts the table.
+std::string whyRefused(SymbolTable& table) {
+    std::string pattern = testing::TempDir() + "nolie-forged-table-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern.data());
+    saveArchive(folder / Library::kTableFile, table);
+    std::string why;
+    try {
+        Library library(folder, nullptr);
+    } catch (const AssetError& error) {
+        why = error.what();
+    }
+    std::filesystem::remove_all(folder);
+    return why;
+}
+
+int indexOf(const SymbolTable& table, const Symbol& symbol) {
+    return static_cast<int>(&symbol - &table.symbols[0]);
+}
+
+/// The first clip of the game's own with a layer that has what the case needs, and that layer.
+std::pair<Symbol*, Layer*> clipWith(SymbolTable& table, const std::function<bool(const Layer&)>& has) {
+    for (Symbol& symbol : table.symbols) {
+        auto* timeline = std::get_if<Timeline>(&symbol.body);
+        const auto layer =
+            timeline ? std::ranges::find_if(timeline->layers, has) : std::vector<Layer>::iterator{};
+        if (timeline && layer != timeline->layers.end()) return {&symbol, &*layer};
+    }
+    throw std::logic_error("the game has no such clip");
+}
+
+/// Adds clips each of which holds the one after it in the table, or before it, deeper than the game builds;
+/// what the line must say of the outermost clip that goes too deep.
+std::vector<std::string> forgeNesting(SymbolTable& table, int next) {
+    const int first = static_cast<int>(table.symbols.size()), count = static_cast<int>(kDeepestClips) + 8;
+    for (int clip = 0; clip < count; ++clip) {
+        Timeline timeline;
+        timeline.layers.emplace_back().symbol = first + clip + next;
+        if (clip + next < 0 || clip + next >= count) timeline.layers.clear();
+        table.symbols.push_back({fmt::format("forged/clip{}", clip), "forged.clips", timeline});
+    }
+    return {fmt::format("forged/clip{}: clips lie in it more than", next > 0 ? 0 : kDeepestClips)};
+}
+
+TEST(Library, AClipThatContainsItselfOrALookForASlotThatIsNotThereIsRefusedWithALineThatNamesTheClip) {
+    const SymbolTable game =
+        loadArchive<SymbolTable>(std::filesystem::path(NOLIE_ASSETS) / Library::kTableFile);
+    // A layer that dresses no slot, so that it may show a clip in place of its drawing.
+    const auto undressed = [](const Layer& layer) { return layer.act.choices.empty(); };
+    const auto isClip = [](const SymbolTable& t, int symbol) {
+        return std::holds_alternative<Timeline>(t.symbols[symbol].body);
+    };
+    // Each forges the table and gives what the line must name.
+    const std::pair<std::string, std::function<std::vector<std::string>(SymbolTable&)>> cases[] = {
+        {"a clip that holds itself",
+         [&](SymbolTable& t) {
+             auto [clip, layer] = clipWith(t, undressed);
+             layer->symbol = indexOf(t, *clip);
+             return std::vector{clip->name + " contains itself"};
+         }},
+        {"a clip that holds itself through another",
+         [&](SymbolTable& t) {
+             auto [outer, layer] = clipWith(t, [&](const Layer& l) {
+                 return isClip(t, l.symbol) &&
+                        std::ranges::any_of(std::get<Timeline>(t.symbols[l.symbol].body).layers, undressed);
+             });
+             Symbol& inner = t.symbols[layer->symbol];
+             std::ranges::find_if(std::get<Timeline>(inner.body).layers, undressed)->symbol =
+                 indexOf(t, *outer);
+             return std::vector{std::string("contains itself, through"), outer->name, inner.name};
+         }},
+        {"a clip that dresses a slot in itself",
+         [&](SymbolTable& t) {
+             auto [clip, layer] = clipWith(t, [&](const Layer& l) {
+                 return !l.act.choices.empty() && l.act.choices[0].slot != "face";
+             });
+             layer->act.choices[0].value = clip->name;
+             return std::vector{clip->name + " contains itself"};
+         }},
+        {"a look for a slot that its drawing lacks",
+         [&](SymbolTable& t) {
+             auto [clip, layer] = clipWith(t, [&](const Layer& l) { return !l.act.choices.empty(); });
+             layer->act.choices[0].slot = "forged";
+             return std::vector{clip->name + ": the slot forged of " + t.symbols[layer->symbol].name +
+                                " points at nothing"};
+         }},
+        {"clips nested ever deeper, the outermost first", [](SymbolTable& t) { return forgeNesting(t, 1); }},
+        {"clips nested ever deeper, the innermost first", [](SymbolTable& t) { return forgeNesting(t, -1); }},
+    };
+    for (const auto& [what, forge] : cases) {
+        SymbolTable table = game;
+        const std::vector<std::string> named = forge(table);
+        const std::string why = whyRefused(table);
+        EXPECT_THAT(why, testing::HasSubstr("symbols.bin is damaged: ")) << what;
+        for (const std::string& name : named) EXPECT_THAT(why, testing::HasSubstr(name)) << what;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << what;
+    }
 }
 
 }  // namespace

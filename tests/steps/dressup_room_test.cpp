@@ -9,6 +9,7 @@
 #include "host/save_record.h"
 #include "platform/memory_store.h"
 #include "platform/mixer.h"
+#include "support/playing.h"
 
 namespace nolie {
 namespace {
@@ -50,15 +51,12 @@ protected:
     }
     /// Plays on until the dress-up room shows what `ready` waits for; false if the step ended first.
     bool playOn(const std::function<bool(Node& scene)>& ready) {
-        while (!playthrough->finished()) {
+        for (long frame = 0; frame < kMostFramesOfAStep && !playthrough->finished(); ++frame) {
             Node* scene = playthrough->scene();
             if (scene && playthrough->place() == "Step6_C" && ready(*scene)) return true;
             playthrough->playFrame();
         }
         return false;
-    }
-    void playToTheEnd() {
-        while (!playthrough->finished()) playthrough->playFrame();
     }
     Stage& stage() { return playthrough->game().stage(); }
     static bool carrying(Stage& stage, std::string_view prefix) {
@@ -78,7 +76,7 @@ TEST_F(DressUpRoomTest, WhatTheRoomStoresIsWhatStep7ReadsAndCanDraw) {
     std::set<std::string> dresses;
     for (const std::uint32_t seed : {1U, 2U, 4U}) {
         start(seed);
-        playToTheEnd();
+        ASSERT_TRUE(playToTheEnd(*playthrough)) << seed;
         const GameData played = record();
         EXPECT_TRUE(played.played(6));
         EXPECT_THAT(played.Current_Dress, testing::MatchesRegex("dress[1-5]"));
@@ -175,7 +173,7 @@ TEST_F(DressUpRoomTest, NoPairIsTakenOnceTheShoesAreDone) {
     }
     tap(pair);
     EXPECT_EQ(stage().pointer().dragged(), nullptr);
-    EXPECT_NO_THROW(playToTheEnd());
+    EXPECT_NO_THROW(EXPECT_TRUE(playToTheEnd(*playthrough)));
     EXPECT_TRUE(record().played(6));
 }
 

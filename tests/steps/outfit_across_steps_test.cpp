@@ -7,6 +7,7 @@
 #include "platform/memory_store.h"
 #include "steps/scene_rig.h"
 #include "steps/step07/pottery_shop.h"
+#include "support/playing.h"
 
 namespace nolie {
 namespace {
@@ -18,7 +19,7 @@ TEST(OutfitAcrossStepsTest, TheShopShowsTheOutfitThatTheDressUpRoomChose) {
     std::ostringstream events;
     Playthrough six(library, silence, store, Playthrough::Habits{.seed = 2}, events);
     six.begin("Step6");
-    while (!six.finished()) six.playFrame();
+    ASSERT_TRUE(playToTheEnd(six));
     const GameData chosen = six.game().host().gameData();
     ASSERT_TRUE(chosen.played(6));
 

@@ -37,9 +37,13 @@ protected:
         waitForHint();
         touch("nolie1");
         touch("hitPlaceKeepComicBook");
-        for (waitForHint(); hint() != "fr_moveHand"; waitForHint()) {
+        // A few requests, in an order of chance; a tap that is not answered would be asked for again and
+        // again.
+        waitForHint();
+        for (int request = 0; request < 20 && hint() != "fr_moveHand"; ++request, waitForHint()) {
             touch(hint() == "fr_lightOff" ? "lightMC" : hint() == "fr_blanket" ? "blanket" : "nolie1");
         }
+        ASSERT_EQ(hint(), "fr_moveHand") << "she does not grow sleepy";
     }
 
     /// Taps the lamp until chance brings that surprise.

@@ -1,5 +1,6 @@
 #include "assets/build_error.h"
 #include "stage/archive.h"
+#include "stage/symbol_check.h"
 #include "stage/test_stage.h"
 
 namespace nolie {
@@ -44,6 +45,17 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
                     ThrowsMessage<BuildError>(AllOf(HasSubstr(row.file), HasSubstr(row.named))))
             << row.text;
     }
+}
+
+TEST(AssetBuild, ClipsNestedDeeperThanTheGameBuildsStopIt) {
+    std::string chain;
+    for (std::size_t clip = 0; clip <= kDeepestClips; ++clip)
+        chain += fmt::format("clip c{} 1\n  + c{}\n", clip, clip + 1);
+    TestAssets assets;
+    assets.write("duck.svg", kDuck);
+    assets.write("deep.clips", chain + fmt::format("clip c{} 1\n  + duck\n", kDeepestClips + 1));
+    EXPECT_THAT([&] { assets.build(); },
+                ThrowsMessage<AssetError>(HasSubstr("t/c0: clips lie in it more than")));
 }
 
 TEST(AssetBuild, DrawsAgainOnlyWhatAChangeReaches) {

@@ -4,6 +4,7 @@
 #include "host/save_record.h"
 #include "platform/audio/silent_mixer.h"
 #include "platform/memory_store.h"
+#include "support/playing.h"
 
 namespace nolie {
 namespace {
@@ -23,10 +24,8 @@ TEST(Autoplay, ExpectsTheTotalsToStopAtTheirMaximumAsTheGameDoes) {
 
         Playthrough playthrough(library, silence, store, {}, events);
         playthrough.begin("Step1");
-        EXPECT_NO_THROW({
-            while (!playthrough.finished()) playthrough.playFrame();
-        }) << coins
-           << " coins and " << diamonds << " diamonds";
+        EXPECT_NO_THROW(EXPECT_TRUE(playToTheEnd(playthrough)))
+            << coins << " coins and " << diamonds << " diamonds";
         const GameData& after = playthrough.game().host().gameData();
         EXPECT_EQ(after.Total_Coins == kMost, coins != 0);
         EXPECT_EQ(after.Total_Diamonds == kMost, diamonds != 0);

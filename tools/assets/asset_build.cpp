@@ -7,6 +7,7 @@
 #include "assets/svg_context.h"
 #include "stage/archive.h"
 #include "stage/library.h"
+#include "stage/symbol_check.h"
 
 namespace nolie {
 namespace {
@@ -116,6 +117,8 @@ std::vector<std::string> buildAssets(const fs::path& sources, const fs::path& bu
         }
         table.pages.insert(table.pages.end(), record->pages.begin(), record->pages.end());
     }
+    // What the game would refuse to load stops the build, where the sources can still be mended.
+    checkReferences(table);
     fs::create_directories(built);
     saveArchive(built / Library::kTableFile, table);
     return rasterised;

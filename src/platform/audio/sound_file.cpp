@@ -13,6 +13,18 @@ namespace {
 // A lossy file may decode a little beyond full scale, which must not wrap around.
 std::int16_t toSample(float value) { return static_cast<std::int16_t>(std::clamp(value, -1.f, 1.f) * 32767); }
 
+/// Whether the end of what the file says it holds is there. An Ogg file is measured from its end, but an MP3
+/// file says its length at its beginning, and says it still when its end has been lost.
+bool endIsThere(SNDFILE* file, const SF_INFO& info) {
+    if ((info.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG) return true;
+    constexpr sf_count_t kLast = 1024;
+    std::vector<float> last(static_cast<std::size_t>(kLast * info.channels));
+    const bool there = sf_seek(file, std::max<sf_count_t>(0, info.frames - kLast), SEEK_SET) >= 0 &&
+                       sf_readf_float(file, last.data(), kLast) > 0;
+    sf_seek(file, 0, SEEK_SET);
+    return there;
+}
+
 }  // namespace
 
 SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_close) {
@@ -25,6 +37,7 @@ SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_clos
     if (!file_) throw std::runtime_error(sf_strerror(nullptr));
     if (info.frames <= 0 || info.frames == SF_COUNT_MAX)
         throw std::runtime_error("It is empty or cut short.");
+    if (!endIsThere(file_.get(), info)) throw std::runtime_error("It is cut short.");
     rate_ = info.samplerate;
     channels_ = info.channels;
     frames_ = info.frames;

@@ -69,6 +69,8 @@ std::optional<std::string> FileStore::read(const std::string& name) {
     // Without blocking, so that a pipe in the record's place cannot hold up the start.
     const int descriptor = disk_->open(file, O_RDONLY | O_NONBLOCK);
     if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+    // Links that lead round in a circle never lead to a record, however often they are tried again.
+    if (descriptor < 0 && errno == ELOOP) throw DamagedRecord(file.string() + " is a loop of links");
     if (descriptor < 0) throw failure(file, errno);
     try {
         std::string text = readRecord(file, descriptor);
