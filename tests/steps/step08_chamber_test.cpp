@@ -20,6 +20,24 @@ protected:
     }
 };
 
+// The curtains of her window hang at both its sides, over its edges as in her room at night, and
+// leave the middle of its pane clear where a finger taps it open.
+TEST_F(Step8Chamber, TheCurtainsHangBesideTheWindowAndLeaveItsPaneClearToTap) {
+    startAt(3);
+    const Node* curtains = rig.scene().find("curtains");
+    ASSERT_NE(curtains, nullptr);
+    const Rect pane = clip("window").bounds();
+    const float middle = pane.y + pane.height / 2;
+    EXPECT_TRUE(curtains->drawsAt({pane.x, middle}));
+    EXPECT_TRUE(curtains->drawsAt({pane.x + pane.width, middle}));
+    for (int across = 3; across <= 7; ++across) {
+        for (int down = 1; down <= 9; ++down) {
+            const Point spot{pane.x + pane.width * across / 10, pane.y + pane.height * down / 10};
+            EXPECT_FALSE(curtains->drawsAt(spot)) << spot.x << "," << spot.y;
+        }
+    }
+}
+
 // The pause after the queen's change waits on the witch who is there and laughs, and then the story
 // goes on; the colours come each once, and the choice ends the visit with the task-up.
 TEST_F(Step8Chamber, TheFirstVisitTurnsTheQueenIntoTheWitchWhoTriesEachColourOnceBeforeTheChoice) {
