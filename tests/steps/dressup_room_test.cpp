@@ -227,6 +227,61 @@ TEST_F(DressUpRoomTest, TheShoesDoneWaitsBelowTheStageWhereverItWasDrawn) {
     EXPECT_GE(playthrough->scene()->child("btnShoesDone").bounds().y, kStage.height);
 }
 
+/// Her face on the stage, from ear to ear and from her brow to her chin, while she stands facing us.
+Rect faceOf(const Puppet& her) {
+    const auto at = [&her](std::string_view mark) { return her.toStage() * her.markAt(mark).value(); };
+    const float middle = her.bounds().centre().x;
+    const float half = std::abs(at("ear").x - middle);
+    const Point eye = at("eye"), chin = at("chin");
+    return {middle - half, 2 * eye.y - chin.y, 2 * half, 2 * (chin.y - eye.y)};
+}
+
+TEST_F(DressUpRoomTest, TheSwingHangsOverOpenFloorClearOfTheCupboardTheBicycleAndEveryFace) {
+    start(3);
+    const auto shows = [](Node& scene, const char* name, const char* label) {
+        const auto* clip = dynamic_cast<const Clip*>(scene.find(name));
+        return clip && clip->visible() && clip->shows(label);
+    };
+    const auto standsClear = [](const Rect& swing, const Node& thing) {
+        EXPECT_FALSE(swing.overlaps(thing.bounds())) << thing.name();
+    };
+
+    // She comes in beside the empty swing, and asks for it or for the bicycle.
+    ASSERT_TRUE(playOn(
+        [&](Node& scene) { return shows(scene, "flowerPot", "pot") && shows(scene, "nolie2", "normal"); }));
+    Node& room = *playthrough->scene();
+    const Node& swing = room.child("nolie4");
+    const Node& cupboard = room.child("shoeCupboard");
+    const Node& bicycle = room.child("nolie3");
+    EXPECT_FALSE(swing.bounds().overlaps(faceOf(*puppetIn(room.child("nolie2")))));
+    standsClear(swing.bounds(), cupboard);
+    standsClear(swing.bounds(), bicycle);
+
+    // Where she is put on it, and every place that she and the seat swing through, whichever ride comes
+    // first.
+    const Node& seat = room.child("hitPlaceSwing");
+    EXPECT_TRUE(seat.bounds().overlaps(swing.bounds()));
+    standsClear(seat.bounds(), cupboard);
+    standsClear(seat.bounds(), bicycle);
+    ASSERT_TRUE(playOn([&](Node& scene) { return shows(scene, "nolie4", "swinging"); }));
+    Rect swept;
+    float leftmost = kStage.width, rightmost = 0;
+    while (shows(room, "nolie4", "swinging") || shows(room, "nolie4", "stopping_swing")) {
+        swept = swept.united(swing.bounds());
+        const float her = puppetIn(swing)->bounds().centre().x;
+        leftmost = std::min(leftmost, her);
+        rightmost = std::max(rightmost, her);
+        playthrough->playFrame();
+    }
+    standsClear(swept, cupboard);
+    standsClear(swept, bicycle);
+    EXPECT_GT(rightmost - leftmost, 40) << "she swings to and fro on the seat";
+
+    // At her dressing spot she stands clear of the empty swing.
+    ASSERT_TRUE(playOn([&](Node& scene) { return shows(scene, "nolie5", "normal"); }));
+    EXPECT_FALSE(swing.bounds().overlaps(faceOf(*puppetIn(room.child("nolie5")))));
+}
+
 TEST_F(DressUpRoomTest, HerBlushingLaughGoesOnUnderTheWigThatMakesItAndStopsUnderAnyOther) {
     start(1);
     ASSERT_TRUE(playOn([](Node& scene) {

@@ -43,7 +43,7 @@ void Step6_C::setScreen() {
     blank(nolie2, nolie5, knockMC, flowerPot, ropeMC, propsPannel);
     nolie3.show("blank");
     nolie4.show("blank");
-    nolie4.ignoreTouch();  // the empty swing hangs in front of the shoe cupboard; she is taken off it by name
+    nolie4.ignoreTouch();  // the swing itself is never tapped; she is taken off it by name
     doorMC.touchAsWhole();
     // What lies in a drawer is taken by a tap on the drawer.
     drawer1.touchAsWhole();
