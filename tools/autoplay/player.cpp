@@ -36,10 +36,48 @@ const Node* Player::standsFor(const Node& area) const {
     return best;
 }
 
+std::vector<const Node*> Player::drawingsOf(const Node& area) const {
+    std::vector<const Node*> drawings;
+    const Node* layout = area.parent();
+    for (const std::string& name : area.drawnAs()) {
+        if (const Node* drawn = layout ? layout->find(name) : nullptr) drawings.push_back(drawn);
+    }
+    if (area.drawnAs().empty()) {
+        if (const Node* meant = standsFor(area)) drawings.push_back(meant);
+    }
+    return drawings;
+}
+
+std::string Player::besideItsDrawing(const Node& target, Point at) const {
+    // A child sees only drawings: an invisible area is right only where what it answers for is drawn.
+    if (!target.name().starts_with("hit")) return {};
+    const auto drawings = drawingsOf(target);
+    if (drawings.empty()) {
+        return demandDrawings_ ? fmt::format("\"{}\" does not say which drawing it stands for", target.name())
+                               : std::string{};
+    }
+    if (std::ranges::any_of(drawings, [at](const Node* drawn) { return drawn->drawsAt(at); })) return {};
+    std::string names;
+    for (const Node* drawn : drawings) names += (names.empty() ? "\"" : ", \"") + drawn->name() + "\"";
+    return fmt::format("\"{}\" answers at ({:.0f}, {:.0f}), beside the drawing of {}", target.name(), at.x,
+                       at.y, names);
+}
+
 std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
     const Rect box = target.bounds();
-    const auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
-    if (!spots.empty()) return random_.pick(spots);
+    auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
+    if (!spots.empty()) {
+        std::string beside;
+        std::erase_if(spots, [&](Point at) {
+            std::string why = besideItsDrawing(target, at);
+            if (why.empty()) return false;
+            beside = std::move(why);
+            return true;
+        });
+        if (!spots.empty()) return random_.pick(spots);
+        complaint = beside;
+        return std::nullopt;
+    }
 
     const Rect seen = box.intersected(kStage);
     const std::string trouble =
@@ -89,9 +127,8 @@ bool Player::follow(const Node& hand) {
         complaint = fmt::format("the hand points beside \"{}\"", target->name());
         return false;
     }
-    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(tip)) {
-        complaint = fmt::format("\"{}\" answers for \"{}\" at ({:.0f}, {:.0f}), beside its drawing",
-                                target->name(), meant->name(), tip.x, tip.y);
+    if (std::string beside = besideItsDrawing(*target, tip); !beside.empty()) {
+        complaint = "the hand points where " + beside;
         return false;
     }
     finger_.tap(tip);
@@ -102,11 +139,6 @@ bool Player::rub(std::string_view path) {
     const Node* target = lookFor(path);
     const auto spot = target ? spotOn(*target, true) : std::nullopt;
     if (!spot) return false;
-    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(target->bounds().centre())) {
-        complaint = fmt::format("\"{}\" answers for \"{}\", but its middle lies beside her", target->name(),
-                                meant->name());
-        return false;
-    }
     const Point across{random_.coin() ? 20.0F : -20.0F, 0};
     finger_.stroke(*spot - across, *spot + across, 6);
     return true;

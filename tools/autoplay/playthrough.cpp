@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace nolie {
@@ -10,11 +12,18 @@ namespace {
 /// Longer than the finale, which is the longest that the game goes on by itself.
 constexpr int kStallFrames = 900;
 constexpr long kEndlessSceneFrames = 40'000;
+/// The steps in which every hit area says which drawing it stands for (`data-for`); in the others an area
+/// that does not say so passes, until they say it too.
+constexpr std::array kStepsWhoseAreasSayWhatTheyStandFor{1, 2, 3, 4, 5};
 
 bool isStory(std::string_view screen) { return screen.starts_with("Step") || screen == "Climax"; }
 
+int stepOf(std::string_view screen) {
+    return screen == "Climax" ? kStepCount : std::stoi(std::string(screen.substr(4)));
+}
+
 int diamondsFor(std::string_view screen) {
-    const int step = screen == "Climax" ? kStepCount : std::stoi(std::string(screen.substr(4)));
+    const int step = stepOf(screen);
     return step <= 4 ? 10 : step <= 8 ? 50 : 250;
 }
 
@@ -53,6 +62,8 @@ void Playthrough::screenRequested(std::string_view name) {
     screen_ = name;
     scene_.clear();
     framesInScene_ = 0;
+    player_.demandDrawings(name.starts_with("Step") &&
+                           std::ranges::count(kStepsWhoseAreasSayWhatTheyStandFor, stepOf(name)) > 0);
 }
 
 void Playthrough::sceneAnnounced(std::string_view name) {
