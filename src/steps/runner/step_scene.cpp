@@ -211,6 +211,8 @@ void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses
 }
 
 TakenFrom StepScene::takenFrom(Node& source) {
+    // A hit area has no size of its own to keep.
+    if (isHitArea(source)) return {};
     const Puppet* puppet = source.puppet();
     return {puppet ? &puppet->symbol() : nullptr, puppet ? puppet->toStage().meanScale() : 1,
             source.bounds()};
@@ -218,12 +220,23 @@ TakenFrom StepScene::takenFrom(Node& source) {
 
 namespace {
 
-/// A copy of the same character takes the scale that she had; another picture of the thing takes its
-/// size, unless the two are too unlike for that to mean anything (a button that stands for it).
+/// The puppet of that drawing in the copy, itself or among those that it carries together.
+const Puppet* sameCharacterIn(const Node& copy, const Symbol* drawing) {
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&copy); puppet && &puppet->symbol() == drawing)
+        return puppet;
+    for (const auto& child : copy.children()) {
+        if (const Puppet* found = sameCharacterIn(*child, drawing)) return found;
+    }
+    return nullptr;
+}
+
+/// A copy with the same character in it, alone or carried with others, gives her the scale that she had;
+/// another picture of the thing takes its size, unless the two are too unlike for that to mean anything (a
+/// button that stands for it).
 void matchSize(Node& copy, const TakenFrom& taken) {
-    const Puppet* puppet = copy.puppet();
+    const Puppet* puppet = taken.puppet ? sameCharacterIn(copy, taken.puppet) : nullptr;
     float ratio = 1;
-    if (taken.puppet && puppet && &puppet->symbol() == taken.puppet) {
+    if (puppet) {
         ratio = taken.scale / puppet->toStage().meanScale();
     } else {
         const Rect box = copy.bounds();
@@ -269,13 +282,25 @@ Point gripOf(const Node& node) {
 
 }  // namespace
 
+std::optional<TakenFrom> StepScene::lookOfSource(std::string_view copy) const {
+    // "Dfrisbee1" is the copy of "frisbee1"; a character just blanked still has her scale.
+    if (!copy.starts_with('D')) return std::nullopt;
+    Node* source = view_->find(copy.substr(1));
+    if (!source) return std::nullopt;
+    return takenFrom(*source);
+}
+
 Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    if (const auto look = taken ? taken : pressed_) matchSize(picked, *look);
+    const auto knows = [](const std::optional<TakenFrom>& look) {
+        return look && (look->puppet || !look->box.empty());
+    };
+    const auto look = knows(taken) ? taken : knows(pressed_) ? pressed_ : lookOfSource(copy);
+    if (look) matchSize(picked, *look);
     raiseCarried();
     scope.drag(picked, gripOf(picked));
     return picked;
@@ -408,8 +433,7 @@ void StepScene::onDown(const PointerEvent& press) {
     }
     if (dragObject_ || endGame_) return;
     // What this press takes may be blanked before its copy is picked, so its look is noted first.
-    const bool thing = !isHitArea(press.target) && &press.target != view_.get();
-    if (thing) pressed_ = takenFrom(press.target);
+    if (&press.target != view_.get()) pressed_ = takenFrom(press.target);
     serveTap(taps_, press);
     pressed_.reset();
 }

@@ -159,8 +159,9 @@ protected:
     static TakenFrom takenFrom(Node& source);
 
     /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
-    /// press that picks it landed on), held where a hand would hold it (a person under the arms, a thing
-    /// by its middle), and above everything in the scene.
+    /// press that picks it landed on, or, for a pick that no press on a drawing makes, the thing that the
+    /// copy is named after: `frisbee1` for `Dfrisbee1`), held where a hand would hold it (a person under
+    /// the arms, a thing by its middle), and above everything in the scene.
     Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
     Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
@@ -238,6 +239,8 @@ private:
     void hideCopy(std::string_view copy);
     /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
     void raiseCarried();
+    /// How the thing that a copy is named after looks, for a pick that no press makes.
+    std::optional<TakenFrom> lookOfSource(std::string_view copy) const;
 
     StepRunner& runner_;
     ScenePace pace_;
