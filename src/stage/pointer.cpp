@@ -75,14 +75,17 @@ void Pointer::moveTo(Point at) {
     if (!node || !node->parent()) return;
     const Matrix toParent = node->parent()->toStage().inverse();
     node->setPosition(toParent * (at - grip_));
-    // Near the bottom edge and the sides the finger brings what it carries into sight, and is moved with it:
-    // it still holds the thing where it holds it everywhere else, and both move on together. What is
-    // larger than the stage stays where its top or its nearer side shows.
+    // Near the edges the finger brings what it carries into sight, and is moved with it: it still holds the
+    // thing where it holds it everywhere else, and both move on together. What is larger than the stage
+    // stays where it is.
     const Rect held = node->bounds();
-    const float lift = std::min(held.bottom() - kStage.bottom(), held.y - kStage.y);
-    const float left = std::min(held.right() - kStage.right(), held.x - kStage.x);
-    const float right = std::min(kStage.x - held.x, kStage.right() - held.right());
-    lift_ = {left > 0 ? left : right > 0 ? -right : 0, std::max(lift, 0.0F)};
+    const auto intoSight = [](float low, float high, float stageLow, float stageHigh) {
+        const float back = std::min(high - stageHigh, low - stageLow);
+        const float on = std::min(stageLow - low, stageHigh - high);
+        return back > 0 ? back : on > 0 ? -on : 0;
+    };
+    lift_ = {intoSight(held.x, held.right(), kStage.x, kStage.right()),
+             intoSight(held.y, held.bottom(), kStage.y, kStage.bottom())};
     if (lift_ == Point{}) return;
     node->setPosition(toParent * (position() - grip_));
 }

@@ -21,8 +21,8 @@ public:
     void cancel();
 
     /// Where the finger is, as far as the game goes: where it holds what it carries. That is where it
-    /// touches, except near the bottom edge and the sides, where the finger and what it carries are moved
-    /// together until the thing is in sight.
+    /// touches, except near the edges, where the finger and what it carries are moved together until the
+    /// thing is in sight.
     Point position() const;
     /// Where it touches the screen.
     Point touch() const { return touch_; }
