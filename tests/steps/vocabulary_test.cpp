@@ -508,13 +508,13 @@ TEST_F(Probing, ACopyKeepsTheSizeOfWhatItStandsForWhoeverPicksIt) {
 
     Node& comic = probe.child("comicBook");
     comic.setScale(0.5F);
-    const Rect before = comic.bounds();
+    const Rect lying = comic.bounds();
     probe.arm(probe.child("hitStoryBook"));
     rig.tap(probe.child("hitStoryBook").bounds().centre());
     ASSERT_NE(probe.dragObject(), nullptr);
+    // It lies a little askew, and is carried straight.
     const Rect held = probe.dragObject()->bounds();
-    EXPECT_NEAR(held.width, before.width, 1);
-    EXPECT_NEAR(held.height, before.height, 1);
+    EXPECT_NEAR(std::sqrt(held.width * held.height / (lying.width * lying.height)), 1, 0.15F);
 }
 
 TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNotByHerFace) {
@@ -532,9 +532,9 @@ TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNo
     EXPECT_FALSE(her.markAt("nowhere"));
 }
 
-// Near the bottom edge and the sides the finger brings what it carries into sight and is moved with it, so
-// that it holds the thing where it does elsewhere, and the two move together; a spot there is still reached.
-TEST_F(Probing, NearTheBottomEdgeAndTheSidesTheFingerAndWhatItCarriesAreMovedTogether) {
+// Near the edges the finger brings what it carries into sight and is moved with it, so that it holds the
+// thing where it does elsewhere, and the two move together; a spot there is still reached.
+TEST_F(Probing, NearTheEdgesTheFingerAndWhatItCarriesAreMovedTogether) {
     int dropped = 0;
     Probe& probe =
         begin([&dropped](Probe& p) { p.onDrop("Dnolie", "duck", always, [&dropped] { ++dropped; }); });
@@ -551,8 +551,9 @@ TEST_F(Probing, NearTheBottomEdgeAndTheSidesTheFingerAndWhatItCarriesAreMovedTog
     const struct {
         Point touch;
         bool sideways;  ///< whether the finger is moved across as well
-    } touches[] = {{{400, 470}, false}, {{150, 479}, false}, {{640, 430}, false}, {{640, 300}, false},
-                   {{300, 460}, false}, {{795, 300}, true},  {{4, 200}, true},    {{790, 476}, true}};
+    } touches[] = {{{400, 470}, false}, {{150, 479}, false}, {{640, 430}, false},
+                   {{640, 300}, false}, {{300, 460}, false}, {{795, 300}, true},
+                   {{4, 200}, true},    {{790, 476}, true},  {{400, 2}, false}};
     for (const auto& [touch, sideways] : touches) {
         finger.move(touch);
         const Rect held = carried.bounds();

@@ -10,6 +10,11 @@ namespace {
 
 bool isHitArea(const Node& node) { return node.name().starts_with("hit"); }
 
+void forEachPuppet(const Node& node, const std::function<void(const Puppet&)>& visit) {
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&node)) visit(*puppet);
+    for (const auto& child : node.children()) forEachPuppet(*child, visit);
+}
+
 /// Where a disarmed hit area waits, off the stage, so that no drop can find it.
 constexpr float kAway = -500;
 
@@ -211,41 +216,53 @@ void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses
 }
 
 TakenFrom StepScene::takenFrom(Node& source) {
-    // A hit area has no size of its own to keep.
-    if (isHitArea(source)) return {};
-    const Puppet* puppet = source.puppet();
-    return {puppet ? &puppet->symbol() : nullptr, puppet ? puppet->toStage().meanScale() : 1,
-            source.bounds()};
+    TakenFrom taken;
+    const auto note = [&taken](const Node& thing) {
+        forEachPuppet(thing, [&taken](const Puppet& drawn) {
+            if (drawn.showing()) taken.drawings.emplace_back(&drawn.symbol(), drawn.toStage().meanScale());
+        });
+    };
+    // A hit area has no size of its own: only the drawings that it stands for, whose own copies keep theirs.
+    if (isHitArea(source)) {
+        for (const std::string& name : source.drawnAs()) {
+            if (const Node* drawn = source.parent() ? source.parent()->find(name) : nullptr) note(*drawn);
+        }
+        return taken;
+    }
+    taken.box = source.bounds();
+    note(source);
+    return taken;
 }
 
 namespace {
 
-/// The puppet of that drawing in the copy, itself or among those that it carries together.
-const Puppet* sameCharacterIn(const Node& copy, const Symbol* drawing) {
-    if (const auto* puppet = dynamic_cast<const Puppet*>(&copy); puppet && &puppet->symbol() == drawing)
-        return puppet;
-    for (const auto& child : copy.children()) {
-        if (const Puppet* found = sameCharacterIn(*child, drawing)) return found;
-    }
-    return nullptr;
-}
-
-/// A copy with the same character in it, alone or carried with others, gives her the scale that she had;
-/// another picture of the thing takes its size, unless the two are too unlike for that to mean anything (a
-/// button that stands for it).
-void matchSize(Node& copy, const TakenFrom& taken) {
-    const Puppet* puppet = taken.puppet ? sameCharacterIn(copy, taken.puppet) : nullptr;
+/// A copy with a drawing of what was taken in it (the same character, alone or carried with others, or the
+/// same tool) gives it the scale that it had; another picture of the thing takes its size, unless the two
+/// are too unlike for that to mean anything (a button that stands for it). Whether it could.
+bool matchSize(Node& copy, const TakenFrom& taken) {
+    const Puppet* puppet = nullptr;
+    float scale = 1;
+    forEachPuppet(copy, [&](const Puppet& carried) {
+        const auto same =
+            std::ranges::find(taken.drawings, &carried.symbol(), &std::pair<const Symbol*, float>::first);
+        if (!puppet && same != taken.drawings.end()) {
+            puppet = &carried;
+            scale = same->second;
+        }
+    });
     float ratio = 1;
     if (puppet) {
-        ratio = taken.scale / puppet->toStage().meanScale();
+        ratio = scale / puppet->toStage().meanScale();
     } else {
         const Rect box = copy.bounds();
-        if (box.empty() || taken.box.empty()) return;
+        if (box.empty() || taken.box.empty()) return false;
         ratio = std::sqrt(taken.box.width * taken.box.height / (box.width * box.height));
         constexpr float kUnlike = 2.5F;
-        if (ratio > kUnlike || ratio < 1 / kUnlike) return;
+        if (ratio > kUnlike || ratio < 1 / kUnlike) return false;
     }
-    if (std::isfinite(ratio) && ratio > 0) copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+    if (!std::isfinite(ratio) || ratio <= 0) return false;
+    copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+    return true;
 }
 
 /// The grip that a character's drawing marks (under the arms, or a hand held up to be taken); of several
@@ -296,11 +313,11 @@ Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    const auto knows = [](const std::optional<TakenFrom>& look) {
-        return look && (look->puppet || !look->box.empty());
-    };
-    const auto look = knows(taken) ? taken : knows(pressed_) ? pressed_ : lookOfSource(copy);
-    if (look) matchSize(picked, *look);
+    // The first of these that says how big it was: what the scene names, what the press landed on, and
+    // the thing that the copy is named after.
+    for (const auto& look : {taken, pressed_, lookOfSource(copy)}) {
+        if (look && matchSize(picked, *look)) break;
+    }
     raiseCarried();
     scope.drag(picked, gripOf(picked));
     return picked;

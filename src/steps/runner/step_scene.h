@@ -20,8 +20,8 @@ struct ScenePace {
 
 /// How a thing looked where it was taken, so that its copy is carried at that size.
 struct TakenFrom {
-    const Symbol* puppet = nullptr;
-    float scale = 1;
+    /// The drawings in it (a character, a tool on its tray), each with its scale on the stage.
+    std::vector<std::pair<const Symbol*, float>> drawings;
     Rect box;
 };
 
@@ -159,9 +159,9 @@ protected:
     static TakenFrom takenFrom(Node& source);
 
     /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
-    /// press that picks it landed on, or, for a pick that no press on a drawing makes, the thing that the
-    /// copy is named after: `frisbee1` for `Dfrisbee1`), held where a hand would hold it (a person under
-    /// the arms, a thing by its middle), and above everything in the scene.
+    /// press that picks it landed on, the drawings that a hit area stands for, or, for a pick that no press
+    /// makes, the thing that the copy is named after: `frisbee1` for `Dfrisbee1`), held where a hand would
+    /// hold it (a person under the arms, a thing by its middle), and above everything in the scene.
     Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
     Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
