@@ -1,4 +1,5 @@
 #include "autoplay/player.h"
+#include "autoplay/carry_check.h"
 #include "stage/test_stage.h"
 
 namespace nolie {
@@ -58,6 +59,23 @@ TEST_F(PlayerOnPond, AnAreaThatDoesNotSayWhatItStandsForIsAFaultOnlyWhereThatIsD
     EXPECT_FALSE(tapped("hitSomewhere"));
     EXPECT_THAT(player.complaint, HasSubstr("hitSomewhere"));
     EXPECT_TRUE(tapped("hitOnDuck")) << player.complaint;
+}
+
+TEST_F(PlayerOnPond, ACarriedCopyIsAsBigAsTheThingAsItStoodAndWhollyInSight) {
+    const TakenLook duck = lookOf(pond.child("duck1"));
+    const auto copy = world.stage.make("t/box");
+    world.stage.root().add(copy);
+    world.stage.giveName(*copy, "Dduck1");
+    copy->setPosition({300, 200});
+    EXPECT_EQ(troubleWithCarry(*copy, duck), "");
+
+    copy->setScale(1.6F);
+    EXPECT_THAT(troubleWithCarry(*copy, duck), AllOf(HasSubstr("Dduck1"), HasSubstr("160 %")));
+    EXPECT_EQ(troubleWithCarry(*copy, std::nullopt), "") << "nothing to hold it to";
+
+    copy->setScale(1);
+    copy->setPosition({750, 200});
+    EXPECT_THAT(troubleWithCarry(*copy, duck), HasSubstr("edge"));
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ bool Player::answers(const Node& target, Point at, bool byBounds) const {
     return byBounds ? reached.isWithin(*scene_) : reached.isWithin(target);
 }
 
-const Node* Player::standsFor(const Node& area) const {
+Node* Player::standsFor(const Node& area) const {
     // "hitPlaceBabyFace" stands for the baby: a hit area named after one of the cast covers her.
     if (!area.name().starts_with("hit") || !scene_) return nullptr;
     std::string name = area.name().substr(3);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const Node* best = nullptr;
+    Node* best = nullptr;
     for (const auto& child : scene_->children()) {
         const std::string& candidate = child->name();
         const Puppet* puppet = child->puppet();
@@ -36,16 +36,31 @@ const Node* Player::standsFor(const Node& area) const {
     return best;
 }
 
-std::vector<const Node*> Player::drawingsOf(const Node& area) const {
-    std::vector<const Node*> drawings;
+std::vector<Node*> Player::drawingsOf(const Node& area) const {
+    std::vector<Node*> drawings;
     const Node* layout = area.parent();
     for (const std::string& name : area.drawnAs()) {
-        if (const Node* drawn = layout ? layout->find(name) : nullptr) drawings.push_back(drawn);
+        if (Node* drawn = layout ? layout->find(name) : nullptr) drawings.push_back(drawn);
     }
     if (area.drawnAs().empty()) {
-        if (const Node* meant = standsFor(area)) drawings.push_back(meant);
+        if (Node* meant = standsFor(area)) drawings.push_back(meant);
     }
     return drawings;
+}
+
+void Player::noteTaken(Node& target, Point at) {
+    if (stage_.pointer().dragged()) return;  // a drop takes nothing
+    taken_.reset();
+    if (!target.name().starts_with("hit")) {
+        taken_ = lookOf(target);
+        return;
+    }
+    // Of the drawings there, a character before what she stands on.
+    Node* there = nullptr;
+    for (Node* drawn : drawingsOf(target)) {
+        if (drawn->drawsAt(at) && (!there || (!there->puppet() && drawn->puppet()))) there = drawn;
+    }
+    if (there) taken_ = lookOf(*there);
 }
 
 std::string Player::besideItsDrawing(const Node& target, Point at) const {
@@ -93,8 +108,10 @@ std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
 
 bool Player::tap(Node& target) {
     const auto spot = spotOn(target, false);
-    if (spot) finger_.tap(*spot);
-    return spot.has_value();
+    if (!spot) return false;
+    noteTaken(target, *spot);
+    finger_.tap(*spot);
+    return true;
 }
 
 bool Player::tap(std::string_view path) {
@@ -119,7 +136,7 @@ bool Player::dropOn(std::string_view path) {
 
 bool Player::follow(const Node& hand) {
     const bool dropping = stage_.pointer().dragged() != nullptr;
-    const Node* target = lookFor(hand.pointsAt());
+    Node* target = lookFor(hand.pointsAt());
     if (!target || !spotOn(*target, dropping)) return false;
 
     const Point tip = hand.toStage().origin();
@@ -131,6 +148,7 @@ bool Player::follow(const Node& hand) {
         complaint = "the hand points where " + beside;
         return false;
     }
+    noteTaken(*target, tip);
     finger_.tap(tip);
     return true;
 }
