@@ -740,6 +740,19 @@ protected:
     KeyProbe* scene = nullptr;
 };
 
+TEST_F(SharedKey, TheHandCursorFollowsOnlyAFingerThatTouchesTheScreen) {
+    Stage& stage = rig.stage();
+    Node& cursor = scene->clip("arrow1");  // any clip will do
+    stage.giveName(cursor, "bigHand");
+    stage.pointer().press({300, 200});
+    stage.runFrames(1);
+    EXPECT_TRUE(cursor.visible());
+    EXPECT_EQ(cursor.position(), (Point{300, 200}));
+    stage.pointer().release({300, 200});
+    stage.runFrames(1);
+    EXPECT_FALSE(cursor.visible()) << "no hand is left pointing where the finger was";
+}
+
 TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     scene->request("fr_tapOnVudaz");
     rig.stage().runFrames(8);
