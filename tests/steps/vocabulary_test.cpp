@@ -162,13 +162,16 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
     }
 }
 
-TEST_F(Probing, ATapOnANameThatNothingHasIsAFaultUnlessItIsGivenAtRunTime) {
+TEST_F(Probing, ATapOnANameThatNothingInTheStepHasIsAFaultUnlessItIsGivenAtRunTime) {
+    ASSERT_TRUE(stage.library().isNameOfSomething("btnDone")) << "another step's button";
     begin([](Probe& p) {
         p.onTap("blankett", always, {});
+        p.onTap("btnDone", always, {});
+        p.onTap("hat3", always, {});  // of the cap page, which the bedroom's step has too
         p.namedAtRunTime("rider");
         p.onTap("rider", always, {});
     });
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\"")));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\""), HasSubstr("\"btnDone\"")));
 }
 
 TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {

@@ -116,8 +116,11 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
 }
 
 void StepScene::checkName(const std::string& name) {
-    if (stage().library().isNameOfSomething(name) || stage().wasGiven(name)) return;
-    stage().fault(fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
+    // Against what this step can show: a name that only another step has is as wrong as a misspelling.
+    if (!namesInScene_) namesInScene_ = stage().library().namesWithin(view_->symbol().folder());
+    if (namesInScene_->contains(name) || stage().wasGiven(name)) return;
+    stage().fault(
+        fmt::format("{} answers taps on \"{}\", which nothing in its step is called", view_->name(), name));
 }
 
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {

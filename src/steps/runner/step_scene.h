@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "steps/runner/cast.h"
 #include "steps/runner/glow_blink.h"
@@ -256,6 +257,7 @@ private:
     Node* dragObject_ = nullptr;
     /// How the thing that the press being served landed on looked before any beat changed it.
     std::optional<TakenFrom> pressed_;
+    std::optional<std::set<std::string, std::less<>>> namesInScene_;
     int orderWait_ = 0;
     bool endGame_ = false;
     bool removed_ = false;
