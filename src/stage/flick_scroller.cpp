@@ -22,6 +22,7 @@ FlickScroller::Sample FlickScroller::sample() const {
 
 void FlickScroller::mouseDownHandler(const PointerEvent& press) {
     touchCnt_ = 0;
+    pressedOn_ = true;
     if (locked_()) return;
     container_->killTweens();
     newest_ = older_ = sample();
@@ -42,6 +43,7 @@ void FlickScroller::mouseMoveHandler(const PointerEvent& move) {
 
 void FlickScroller::mouseUpHandler() {
     touchCnt_ = 0;
+    pressedOn_ = false;
     if (!std::exchange(dragging_, false) || locked_()) return;
     const Sample now = sample();
     const float seconds = std::chrono::duration<float>(now.time - older_.time).count();

@@ -22,6 +22,9 @@ public:
     /// The moves of the present press, by which a release handler tells a tap from a scroll. The scroller
     /// hears the release after every handler below the stage.
     int touchCnt() const { return touchCnt_; }
+    /// Whether the present press began on the container, locked or not: a press from before the list was
+    /// there is nobody's tap on it.
+    bool pressedOn() const { return pressedOn_; }
     /// Stops listening, and stops a throw.
     void end() { scope_.end(); }
 
@@ -42,6 +45,7 @@ private:
     std::function<bool()> locked_;
     Scope scope_;
     bool dragging_ = false;
+    bool pressedOn_ = false;
     int touchCnt_ = 0;
     float grab_ = 0;
     float lowest_ = 0;

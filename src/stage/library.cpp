@@ -39,6 +39,35 @@ Library::Library(std::filesystem::path folder, Canvas* canvas)
 
 bool Library::isNameOfSomething(std::string_view name) const { return childNames_.contains(name); }
 
+std::set<std::string, std::less<>> Library::namesWithin(std::string_view folder) const {
+    std::set<std::string, std::less<>> names;
+    std::set<const Symbol*> seen;
+    std::vector<const Symbol*> toSee;
+    const auto see = [&](const Symbol* next) {
+        if (next && seen.insert(next).second) toSee.push_back(next);
+    };
+    for (const Symbol& symbol : table_.symbols) {
+        if (symbol.folder() == folder) see(&symbol);
+    }
+    while (!toSee.empty()) {
+        const Symbol* each = toSee.back();
+        toSee.pop_back();
+        names.emplace(each->shortName());
+        if (const auto* timeline = std::get_if<Timeline>(&each->body)) {
+            for (const Layer& layer : timeline->layers) {
+                names.insert(layer.name);
+                see(&table_.symbols[layer.symbol]);
+                for (const Choice& choice : layer.act.choices) see(find(choice.value));
+            }
+        } else if (const auto* drawing = std::get_if<Drawing>(&each->body)) {
+            for (const Slot& slot : drawing->slots) {
+                for (const std::string& variant : slot.variants) see(find(variant));
+            }
+        }
+    }
+    return names;
+}
+
 const Symbol* Library::find(std::string_view name) const {
     const auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;

@@ -30,6 +30,9 @@ public:
     /// Whether some child of some symbol, or some symbol itself, is called so: a name that nothing has is
     /// a misspelling.
     bool isNameOfSomething(std::string_view name) const;
+    /// The names of everything that the symbols of a folder ("step05") can show, at any depth, and of the
+    /// symbols themselves.
+    std::set<std::string, std::less<>> namesWithin(std::string_view folder) const;
 
     /// Whether textures are read at all.
     bool draws() const { return canvas_ != nullptr; }

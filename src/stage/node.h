@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,10 @@ public:
     bool drawsAt(Point onStage) const { return coversShape(toStage().inverse() * onStage); }
     /// The path of the thing that it stands over, for a layer with `over=`.
     std::string_view pointsAt() const { return layer_ ? std::string_view(layer_->over) : ""; }
+    /// For a hit area with `data-for`: the names of its siblings whose drawing it stands for.
+    std::span<const std::string> drawnAs() const {
+        return layer_ ? std::span<const std::string>(layer_->drawnAs) : std::span<const std::string>{};
+    }
 
 protected:
     /// What a press at some point meets within a node.

@@ -51,7 +51,7 @@ void Pointer::cancel() {
 
 Node* Pointer::dragged() const { return dragOwner_ && *dragOwner_ ? dragged_.lock().get() : nullptr; }
 
-Point Pointer::position() const { return dragged() ? touch_ - Point{0, lift_} : touch_; }
+Point Pointer::position() const { return dragged() ? touch_ - lift_ : touch_; }
 
 void Pointer::listen(Owner owner, PointerAction action, Node& node, PointerHandler handler) {
     listeners_.add(std::move(owner), {action, node.weak_from_this(), std::move(handler)});
@@ -70,17 +70,23 @@ void Pointer::stopDrag(const Owner& owner) {
 
 void Pointer::moveTo(Point at) {
     touch_ = at;
-    lift_ = 0;
+    lift_ = {};
     Node* node = dragged();
     if (!node || !node->parent()) return;
     const Matrix toParent = node->parent()->toStage().inverse();
     node->setPosition(toParent * (at - grip_));
-    // Near the bottom edge the finger lifts what it carries into sight, and is lifted with it: it still
-    // holds the thing where it holds it everywhere else, and both move on together.
+    // Near the edges the finger brings what it carries into sight, and is moved with it: it still holds the
+    // thing where it holds it everywhere else, and both move on together. What is larger than the stage
+    // stays where it is.
     const Rect held = node->bounds();
-    const float lift = std::min(held.bottom() - kStage.bottom(), held.y - kStage.y);
-    if (lift <= 0) return;
-    lift_ = lift;
+    const auto intoSight = [](float low, float high, float stageLow, float stageHigh) {
+        const float back = std::min(high - stageHigh, low - stageLow);
+        const float on = std::min(stageLow - low, stageHigh - high);
+        return back > 0 ? back : on > 0 ? -on : 0;
+    };
+    lift_ = {intoSight(held.x, held.right(), kStage.x, kStage.right()),
+             intoSight(held.y, held.bottom(), kStage.y, kStage.bottom())};
+    if (lift_ == Point{}) return;
     node->setPosition(toParent * (position() - grip_));
 }
 

@@ -21,8 +21,8 @@ public:
     void cancel();
 
     /// Where the finger is, as far as the game goes: where it holds what it carries. That is where it
-    /// touches, except near the bottom edge, where the finger and what it carries are lifted together until
-    /// the thing is in sight.
+    /// touches, except near the edges, where the finger and what it carries are moved together until the
+    /// thing is in sight.
     Point position() const;
     /// Where it touches the screen.
     Point touch() const { return touch_; }
@@ -52,7 +52,7 @@ private:
     Stage& stage_;
     OwnedList<Listener> listeners_;
     Point touch_ = kStage.centre();
-    float lift_ = 0;
+    Point lift_;  ///< how far the finger is moved with what it carries, to bring it into sight
     std::optional<long> finger_;
     bool wobbling_ = false;
     std::weak_ptr<Node> pressed_;

@@ -149,7 +149,8 @@ struct Layer {
     Act act;
     std::string over;
     std::string mask;
-    auto fields() { return std::tie(symbol, name, first, last, placement, act, over, mask); }
+    std::vector<std::string> drawnAs;  ///< of a hit area: the children whose drawing it lies on
+    auto fields() { return std::tie(symbol, name, first, last, placement, act, over, mask, drawnAs); }
 };
 
 struct Label {

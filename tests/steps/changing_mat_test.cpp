@@ -103,7 +103,9 @@ TEST_F(ChangingMatTest, TheFoldsComeInTurnAsTheHandShowsThem) {
     rig.tap("baby");
     answer("btnDone", 20);
     stage.runFrames(20);
-    rig.tap("hitPlaceFold3");  // not yet
+    // Not yet: the bottom end of the diaper, which the first fold's place does not reach.
+    const Rect third = rig.scene().child("hitPlaceFold3").bounds();
+    rig.tap(Point{third.centre().x, third.bottom() - 8});
     EXPECT_TRUE(clip("baby").shows("fold"));
     for (const char* place : {"hitPlaceFold1", "hitPlaceFold2", "hitPlaceFold3"}) rig.tap(place);
     EXPECT_TRUE(clip("baby").shows("laugh_newDiaper2"));

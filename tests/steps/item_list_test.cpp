@@ -82,21 +82,26 @@ TEST_F(ItemListTest, ThePanIsSlowWhileTheRecordsFlagIsSetAndClearsItThenQuickAft
     }
 }
 
-TEST_F(ItemListTest, APressWhileItSlidesInNeitherStopsNorScrollsItAndPicksOnlyIfTheSceneSaysSo) {
-    for (const bool picks : {false, true}) {
-        bool flag = false;
-        scene->open(flag, picks);
-        stage.runFrames(2);
-        Clip& first = *scene->list->items().front();
-        const Point on = first.bounds().centre();
-        stage.pointer().press(on, 0);
-        stage.runFrames(1);
-        EXPECT_EQ(scene->list->take(releaseOn(first)) != nullptr, picks);
-        stage.pointer().release(on, 0);
-        stage.runFrames(20);
-        EXPECT_FLOAT_EQ(container()->x(), 600.5F) << "the slide went on to its end";
-        scene->list.reset();
-    }
+TEST_F(ItemListTest, ThePressThatOpensTheListPicksNothingWhenItLiftsOverAnItem) {
+    bool flag = false;
+    scene->open(flag);
+    stage.runFrames(20);
+    Clip& first = *scene->list->items().front();
+    const Point on = first.bounds().centre();
+    scene->list.reset();
+
+    // The press that a wardrobe answers with its list, which comes in under the finger.
+    stage.pointer().press(on, 0);
+    scene->open(flag);
+    stage.runFrames(20);
+    Clip& under = *scene->list->items().front();
+    ASSERT_TRUE(stage.targetAt(on).isWithin(under));
+    EXPECT_EQ(scene->list->take(releaseOn(under)), nullptr);
+    stage.pointer().release(on, 0);
+
+    stage.pointer().press(on, 0);
+    EXPECT_EQ(scene->list->take(releaseOn(under)), &under) << "the next tap takes it";
+    stage.pointer().release(on, 0);
 }
 
 TEST_F(ItemListTest, ALeavingListTakesNothingLetsItsItemsGoAndCanBeOpenedAgain) {
@@ -182,6 +187,58 @@ TEST(ItemLists, OpenedAndClosedManyTimesTheyLeaveNoNodeTextureOrListenerBehind) 
             EXPECT_EQ(after.second, afterFirst.second) << what << ", time " << time;
         }
         EXPECT_THAT(stage.faults(), testing::IsEmpty()) << what;
+    }
+}
+
+/// Step 10's wardrobe, whose dresses are in the window while they slide in.
+class DressListTest : public testing::Test {
+protected:
+    DressListTest() {
+        room.currentLevel = 1;
+        StepPlan plan = planOfStep10(room);
+        plan.subLevels = {{"Step10_A", MusicLevel{1}, [this](StepRunner& runner) {
+                               auto made = std::make_unique<ListPage>(runner, "Step10_A", kDresses);
+                               page = made.get();
+                               return made;
+                           }}};
+        rig.start(room, std::move(plan));
+    }
+    ~DressListTest() override { EXPECT_THAT(stage.faults(), testing::IsEmpty()); }
+
+    Step10 room;
+    SceneRig rig;
+    Stage& stage = rig.stage();
+    ListPage* page = nullptr;
+};
+
+TEST_F(DressListTest, APressWhileItSlidesInNeitherStopsNorScrollsItAndPicksOnlyIfTheSceneSaysSo) {
+    for (const bool picks : {false, true}) {
+        bool flag = false;
+        page->open(flag, picks);
+        // A dress that has come into the window, part way in.
+        Clip* reached = nullptr;
+        for (int frame = 0; frame < 5 && !reached; ++frame) {
+            stage.runFrames(1);
+            for (Clip* item : page->list->items()) {
+                if (stage.targetAt(item->bounds().centre()).isWithin(*item)) reached = item;
+            }
+        }
+        ASSERT_TRUE(page->list->sliding());
+        ASSERT_NE(reached, nullptr) << "the press reaches the sliding list";
+        Clip& first = *reached;
+        const Point on = first.bounds().centre();
+        const Node& container = *page->view().find("itemList");
+        const Point before = container.position();
+        stage.pointer().press(on, 0);
+        stage.pointer().move(on + Point{0, 60}, 0);
+        stage.runFrames(1);
+        EXPECT_LT(container.x(), before.x) << "the slide goes on";
+        EXPECT_FLOAT_EQ(container.y(), before.y) << "and the finger does not scroll it";
+        EXPECT_EQ(page->list->take(releaseOn(first)) != nullptr, picks);
+        stage.pointer().release(on, 0);
+        stage.runFrames(20);
+        EXPECT_FLOAT_EQ(container.x(), kDresses.shownAcross) << "the slide went on to its end";
+        page->list.reset();
     }
 }
 

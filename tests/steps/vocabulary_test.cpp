@@ -45,6 +45,7 @@ public:
     using StepScene::pick;
     using StepScene::playEffects;
     using StepScene::Presses;
+    using StepScene::removeDragObject;
     using StepScene::resetHint;
     using StepScene::rhymesBegin;
     using StepScene::script;
@@ -163,13 +164,16 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
     }
 }
 
-TEST_F(Probing, ATapOnANameThatNothingHasIsAFaultUnlessItIsGivenAtRunTime) {
+TEST_F(Probing, ATapOnANameThatNothingInTheStepHasIsAFaultUnlessItIsGivenAtRunTime) {
+    ASSERT_TRUE(stage.library().isNameOfSomething("btnDone")) << "another step's button";
     begin([](Probe& p) {
         p.onTap("blankett", always, {});
+        p.onTap("btnDone", always, {});
+        p.onTap("hat3", always, {});  // of the cap page, which the bedroom's step has too
         p.namedAtRunTime("rider");
         p.onTap("rider", always, {});
     });
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\"")));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr("\"blankett\""), HasSubstr("\"btnDone\"")));
 }
 
 TEST_F(Probing, OnlyTheCuesThatTheTablesKnowOrThatAreMeantToBeSilentMayBeSent) {
@@ -521,6 +525,40 @@ TEST_F(Probing, ACarriedCharacterKeepsHerSizeHangsFromTheFingerAndGoesAboveEvery
     EXPECT_EQ(children.back()->name(), "hand1");
 }
 
+// Whoever makes the pick, the copy keeps the size of what it stands for: a character carried with something
+// else keeps her scale, and a pick that no press on a drawing makes takes the look of the thing that the
+// copy is named after.
+TEST_F(Probing, ACopyKeepsTheSizeOfWhatItStandsForWhoeverPicksIt) {
+    Probe& probe = begin([](Probe& p) {
+        p.onTap("nolie2", always, [&p] { p.pick("Dall"); });
+        p.onTap("hitStoryBook", always, [&p] { p.pick("DcomicBook"); });
+    });
+    probe.child("lightEffect").ignoreTouch();
+    Clip& nolie2 = probe.clip("nolie2");
+    reveal(nolie2, "normal");
+    nolie2.setScale(0.6F);
+    const float scale = nolie2.puppet()->toStage().meanScale();
+    rig.tap(nolie2.bounds().centre());
+    ASSERT_NE(probe.dragObject(), nullptr);
+    const auto& friends = probe.dragObject()->children();
+    const auto her = std::ranges::find_if(friends, [&nolie2](const auto& each) {
+        return each->puppet() && &each->puppet()->symbol() == &nolie2.puppet()->symbol();
+    });
+    ASSERT_NE(her, friends.end()) << "she is carried with the dwarfs";
+    EXPECT_NEAR((*her)->puppet()->toStage().meanScale(), scale, 0.01F);
+    probe.removeDragObject();
+
+    Node& comic = probe.child("comicBook");
+    comic.setScale(0.5F);
+    const Rect lying = comic.bounds();
+    probe.arm(probe.child("hitStoryBook"));
+    rig.tap(probe.child("hitStoryBook").bounds().centre());
+    ASSERT_NE(probe.dragObject(), nullptr);
+    // It lies a little askew, and is carried straight.
+    const Rect held = probe.dragObject()->bounds();
+    EXPECT_NEAR(std::sqrt(held.width * held.height / (lying.width * lying.height)), 1, 0.15F);
+}
+
 TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNotByHerFace) {
     Probe& probe = beginCarryingNolie(/*blankWhenPicked=*/false);
     reveal(probe.clip("nolie2"), "normal");
@@ -536,9 +574,9 @@ TEST_F(Probing, ACarriedCharacterIsHeldWhereHerDrawingMarksTheGripUnderHerArmsNo
     EXPECT_FALSE(her.markAt("nowhere"));
 }
 
-// Near the bottom edge the finger lifts what it carries into sight and is lifted with it, so that it holds
-// the thing where it does higher up, and the two move together; a spot down there is still reached.
-TEST_F(Probing, NearTheBottomEdgeTheFingerAndWhatItCarriesAreLiftedTogether) {
+// Near the edges the finger brings what it carries into sight and is moved with it, so that it holds the
+// thing where it does elsewhere, and the two move together; a spot there is still reached.
+TEST_F(Probing, NearTheEdgesTheFingerAndWhatItCarriesAreMovedTogether) {
     int dropped = 0;
     Probe& probe =
         begin([&dropped](Probe& p) { p.onDrop("Dnolie", "duck", always, [&dropped] { ++dropped; }); });
@@ -552,15 +590,21 @@ TEST_F(Probing, NearTheBottomEdgeTheFingerAndWhatItCarriesAreLiftedTogether) {
     const Point everywhere = heldAt();
     ASSERT_GT(carried.bounds().height, 200) << "tall enough to reach below the edge";
 
-    const Point touches[] = {{400, 470}, {150, 479}, {640, 430}, {640, 300}, {300, 460}};
-    for (const Point touch : touches) {
+    const struct {
+        Point touch;
+        bool sideways;  ///< whether the finger is moved across as well
+    } touches[] = {{{400, 470}, false}, {{150, 479}, false}, {{640, 430}, false},
+                   {{640, 300}, false}, {{300, 460}, false}, {{795, 300}, true},
+                   {{4, 200}, true},    {{790, 476}, true},  {{400, 2}, false}};
+    for (const auto& [touch, sideways] : touches) {
         finger.move(touch);
         const Rect held = carried.bounds();
-        EXPECT_LE(held.bottom(), kStage.bottom() + 0.01F) << touch.y << ": seen whole";
-        EXPECT_GE(held.y, kStage.y) << touch.y;
+        const Rect seen = kStage.grown(0.01F);
+        EXPECT_TRUE(seen.contains({held.x, held.y}) && seen.contains({held.right(), held.bottom()}))
+            << touch.x << ", " << touch.y << ": seen whole";
         EXPECT_NEAR(heldAt().x, everywhere.x, 0.01F) << touch.y << ": held where it is held elsewhere";
         EXPECT_NEAR(heldAt().y, everywhere.y, 0.01F) << touch.y;
-        EXPECT_FLOAT_EQ(finger.position().x, touch.x);
+        EXPECT_EQ(finger.position().x != touch.x, sideways) << touch.x;
     }
 
     const Rect duck = probe.child("duck").bounds();
@@ -737,6 +781,19 @@ protected:
     SceneRig rig;
     KeyProbe* scene = nullptr;
 };
+
+TEST_F(SharedKey, TheHandCursorFollowsOnlyAFingerThatTouchesTheScreen) {
+    Stage& stage = rig.stage();
+    Node& cursor = scene->clip("arrow1");  // any clip will do
+    stage.giveName(cursor, "bigHand");
+    stage.pointer().press({300, 200});
+    stage.runFrames(1);
+    EXPECT_TRUE(cursor.visible());
+    EXPECT_EQ(cursor.position(), (Point{300, 200}));
+    stage.pointer().release({300, 200});
+    stage.runFrames(1);
+    EXPECT_FALSE(cursor.visible()) << "no hand is left pointing where the finger was";
+}
 
 TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     scene->request("fr_tapOnVudaz");

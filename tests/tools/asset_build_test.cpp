@@ -26,6 +26,10 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
         {"bad.svg", R"(<g id="x" data-symbol="drawing"><g data-follows="tail"/></g>)", "tail"},
         {"bad.svg", R"(<g id="x" data-symbol="drawing"><g id="y"><use href="#y"/></g></g>)", "itself"},
         {"bad.svg", R"(<g id="x" data-symbol="layout"><g data-place="goose"/></g>)", "goose"},
+        {"bad.svg",
+         R"(<g id="x" data-symbol="layout"><use data-name="duck1" href="duck.svg#duck"/>
+                <rect data-name="hitDuck" data-hit="" data-for="duck1 goose" width="9" height="9"/></g>)",
+         "goose"},
         {"bad.clips", "clip duck 3", "duck"},
         {"bad.clips", "clip pond 3\n  + goose", "goose"},
         {"bad.clips", "clip pond 3\n  + pond", "itself"},

@@ -78,6 +78,7 @@ private:
 
         Layer layer;
         layer.name = element.attribute("data-name").value();
+        layer.drawnAs = split(element.attribute("data-for").value());
         layer.placement = placementOf(place);
         layer.placement.alpha = alpha;
         draft_.addLayer(source_, symbol_, layer, words);

@@ -79,6 +79,8 @@ private:
             layer_.over = value;
         } else if (setting == "mask") {
             layer_.mask = value;
+        } else if (setting == "for") {
+            layer_.drawnAs = split(value, ",");
         } else if (setting == "only") {
             if (!drawing_ || findPart(*drawing_, value) == kNone)
                 throw BuildError(where_, "unknown part \"{}\"", value);
@@ -218,6 +220,12 @@ void checkNesting(const Draft& draft, int index, std::vector<Visit>& visits) {
         }
         if (!layer.mask.empty() && std::ranges::count(timeline->layers, layer.mask, &Layer::name) == 0) {
             throw BuildError(symbol.source, "{} has no child \"{}\" to mask with", symbol.name, layer.mask);
+        }
+        for (const std::string& drawn : layer.drawnAs) {
+            if (std::ranges::count(timeline->layers, drawn, &Layer::name) == 0) {
+                throw BuildError(symbol.source, "{}'s \"{}\" stands for \"{}\", which {} does not hold",
+                                 symbol.name, layer.name, drawn, symbol.name);
+            }
         }
     }
     visits[index] = Visit::Done;

@@ -17,12 +17,12 @@ bool Player::answers(const Node& target, Point at, bool byBounds) const {
     return byBounds ? reached.isWithin(*scene_) : reached.isWithin(target);
 }
 
-const Node* Player::standsFor(const Node& area) const {
+Node* Player::standsFor(const Node& area) const {
     // "hitPlaceBabyFace" stands for the baby: a hit area named after one of the cast covers her.
     if (!area.name().starts_with("hit") || !scene_) return nullptr;
     std::string name = area.name().substr(3);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const Node* best = nullptr;
+    Node* best = nullptr;
     for (const auto& child : scene_->children()) {
         const std::string& candidate = child->name();
         const Puppet* puppet = child->puppet();
@@ -36,10 +36,63 @@ const Node* Player::standsFor(const Node& area) const {
     return best;
 }
 
+std::vector<Node*> Player::drawingsOf(const Node& area) const {
+    std::vector<Node*> drawings;
+    const Node* layout = area.parent();
+    for (const std::string& name : area.drawnAs()) {
+        if (Node* drawn = layout ? layout->find(name) : nullptr) drawings.push_back(drawn);
+    }
+    if (area.drawnAs().empty()) {
+        if (Node* meant = standsFor(area)) drawings.push_back(meant);
+    }
+    return drawings;
+}
+
+void Player::noteTaken(Node& target, Point at) {
+    if (stage_.pointer().dragged()) return;  // a drop takes nothing
+    taken_.reset();
+    if (!target.name().starts_with("hit")) {
+        taken_ = lookOf(target);
+        return;
+    }
+    // Of the drawings there, a character before what she stands on.
+    Node* there = nullptr;
+    for (Node* drawn : drawingsOf(target)) {
+        if (drawn->drawsAt(at) && (!there || (!there->puppet() && drawn->puppet()))) there = drawn;
+    }
+    if (there) taken_ = lookOf(*there);
+}
+
+std::string Player::besideItsDrawing(const Node& target, Point at) const {
+    // A child sees only drawings: an invisible area is right only where what it answers for is drawn.
+    if (!target.name().starts_with("hit")) return {};
+    const auto drawings = drawingsOf(target);
+    if (drawings.empty()) {
+        return demandDrawings_ ? fmt::format("\"{}\" does not say which drawing it stands for", target.name())
+                               : std::string{};
+    }
+    if (std::ranges::any_of(drawings, [at](const Node* drawn) { return drawn->drawsAt(at); })) return {};
+    std::string names;
+    for (const Node* drawn : drawings) names += (names.empty() ? "\"" : ", \"") + drawn->name() + "\"";
+    return fmt::format("\"{}\" answers at ({:.0f}, {:.0f}), beside the drawing of {}", target.name(), at.x,
+                       at.y, names);
+}
+
 std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
     const Rect box = target.bounds();
-    const auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
-    if (!spots.empty()) return random_.pick(spots);
+    auto spots = roomySpots(box, [&](Point at) { return answers(target, at, byBounds); });
+    if (!spots.empty()) {
+        std::string beside;
+        std::erase_if(spots, [&](Point at) {
+            std::string why = besideItsDrawing(target, at);
+            if (why.empty()) return false;
+            beside = std::move(why);
+            return true;
+        });
+        if (!spots.empty()) return random_.pick(spots);
+        complaint = beside;
+        return std::nullopt;
+    }
 
     const Rect seen = box.intersected(kStage);
     const std::string trouble =
@@ -55,8 +108,10 @@ std::optional<Point> Player::spotOn(const Node& target, bool byBounds) {
 
 bool Player::tap(Node& target) {
     const auto spot = spotOn(target, false);
-    if (spot) finger_.tap(*spot);
-    return spot.has_value();
+    if (!spot) return false;
+    noteTaken(target, *spot);
+    finger_.tap(*spot);
+    return true;
 }
 
 bool Player::tap(std::string_view path) {
@@ -81,7 +136,7 @@ bool Player::dropOn(std::string_view path) {
 
 bool Player::follow(const Node& hand) {
     const bool dropping = stage_.pointer().dragged() != nullptr;
-    const Node* target = lookFor(hand.pointsAt());
+    Node* target = lookFor(hand.pointsAt());
     if (!target || !spotOn(*target, dropping)) return false;
 
     const Point tip = hand.toStage().origin();
@@ -89,11 +144,11 @@ bool Player::follow(const Node& hand) {
         complaint = fmt::format("the hand points beside \"{}\"", target->name());
         return false;
     }
-    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(tip)) {
-        complaint = fmt::format("\"{}\" answers for \"{}\" at ({:.0f}, {:.0f}), beside its drawing",
-                                target->name(), meant->name(), tip.x, tip.y);
+    if (std::string beside = besideItsDrawing(*target, tip); !beside.empty()) {
+        complaint = "the hand points where " + beside;
         return false;
     }
+    noteTaken(*target, tip);
     finger_.tap(tip);
     return true;
 }
@@ -102,11 +157,6 @@ bool Player::rub(std::string_view path) {
     const Node* target = lookFor(path);
     const auto spot = target ? spotOn(*target, true) : std::nullopt;
     if (!spot) return false;
-    if (const Node* meant = standsFor(*target); meant && !meant->drawsAt(target->bounds().centre())) {
-        complaint = fmt::format("\"{}\" answers for \"{}\", but its middle lies beside her", target->name(),
-                                meant->name());
-        return false;
-    }
     const Point across{random_.coin() ? 20.0F : -20.0F, 0};
     finger_.stroke(*spot - across, *spot + across, 6);
     return true;

@@ -2,13 +2,15 @@
 
 #include <map>
 
+#include "autoplay/carry_check.h"
 #include "autoplay/finger.h"
 #include "autoplay/sight.h"
 
 namespace nolie {
 
 /// A child's hands and eyes. Each deed first checks that its target can really be touched: on the stage,
-/// not covered and at least 48 points across. If not, nothing is done and `complaint` says why.
+/// not covered and at least 48 points across, and, for a hit area, on the drawing that it stands for. If
+/// not, nothing is done and `complaint` says why.
 class Player {
 public:
     Player(Stage& stage, Finger& finger, Random& random) : stage_(stage), finger_(finger), random_(random) {}
@@ -34,6 +36,13 @@ public:
     /// An item is any touchable thing in the list.
     bool chooseFromList(std::string_view list);
 
+    /// Whether a hit area that does not say which drawing it stands for is a fault.
+    void demandDrawings(bool demand) { demandDrawings_ = demand; }
+    /// How the thing that the last press took looked, if the player knows.
+    const std::optional<TakenLook>& taken() const { return taken_; }
+    /// Somebody else has touched the screen since.
+    void forgetTaken() { taken_.reset(); }
+
     std::string complaint;
 
 private:
@@ -41,12 +50,21 @@ private:
     bool answers(const Node& target, Point at, bool byBounds) const;
     std::optional<Point> spotOn(const Node& target, bool byBounds);
     /// The character that a hit area is named for, if it is named for one that the scene shows.
-    const Node* standsFor(const Node& area) const;
+    Node* standsFor(const Node& area) const;
+    /// What a hit area stands for: its `data-for`, or the character it is named for.
+    std::vector<Node*> drawingsOf(const Node& area) const;
+    /// Notes what a press there takes, for the carry that may follow: the drawing there that the target
+    /// stands for, or the target itself.
+    void noteTaken(Node& target, Point at);
+    /// Why a press there does not land on the drawing that the target stands for; empty if it does.
+    std::string besideItsDrawing(const Node& target, Point at) const;
 
     Stage& stage_;
     Finger& finger_;
     Random& random_;
     Node* scene_ = nullptr;
+    bool demandDrawings_ = false;
+    std::optional<TakenLook> taken_;
 };
 
 using Deed = std::function<void(Player&)>;

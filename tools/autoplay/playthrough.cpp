@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace nolie {
@@ -10,11 +12,19 @@ namespace {
 /// Longer than the finale, which is the longest that the game goes on by itself.
 constexpr int kStallFrames = 900;
 constexpr long kEndlessSceneFrames = 40'000;
+/// The steps in which every hit area says which drawing it stands for (`data-for`), and a carried thing that
+/// grows, shrinks or is cut by an edge is a fault; in the others an area that does not say so passes, and
+/// such a carry is only written down ("unlike"), until they are held to it too.
+constexpr std::array kStepsHeldToTheirDrawings{1, 2, 3, 4, 5};
 
 bool isStory(std::string_view screen) { return screen.starts_with("Step") || screen == "Climax"; }
 
+int stepOf(std::string_view screen) {
+    return screen == "Climax" ? kStepCount : std::stoi(std::string(screen.substr(4)));
+}
+
 int diamondsFor(std::string_view screen) {
-    const int step = screen == "Climax" ? kStepCount : std::stoi(std::string(screen.substr(4)));
+    const int step = stepOf(screen);
     return step <= 4 ? 10 : step <= 8 ? 50 : 250;
 }
 
@@ -53,6 +63,8 @@ void Playthrough::screenRequested(std::string_view name) {
     screen_ = name;
     scene_.clear();
     framesInScene_ = 0;
+    strict_ = name.starts_with("Step") && std::ranges::count(kStepsHeldToTheirDrawings, stepOf(name)) > 0;
+    player_.demandDrawings(strict_);
 }
 
 void Playthrough::sceneAnnounced(std::string_view name) {
@@ -86,6 +98,17 @@ void Playthrough::playFrame() {
     takeTurn();
     game_.stage().runFrames();
     watchForTrouble();
+    watchTheCarry();
+}
+
+void Playthrough::watchTheCarry() {
+    Node* carried = game_.stage().pointer().dragged();
+    if (carried == std::exchange(carried_, carried) || !carried) return;
+    const std::string trouble = troubleWithCarry(*carried, player_.taken());
+    player_.forgetTaken();
+    if (trouble.empty()) return;
+    if (strict_) giveUp(trouble);
+    print("unlike", trouble);
 }
 
 void Playthrough::takeTurn() {
@@ -116,9 +139,13 @@ void Playthrough::takeTurn() {
 
 void Playthrough::letToddlerIn() {
     if (!isStory(screen_) || !game_.host().loadedObject()) return;
-    if (habits_.mash && random_.range(1, 12) == 1) return toddler_.meddle();
+    if (habits_.mash && random_.range(1, 12) == 1) {
+        player_.forgetTaken();
+        return toddler_.meddle();
+    }
     if (habits_.wander && screen_ != "Climax" && wanderingsLeft_ > 0 && random_.range(1, 1200) == 1) {
         --wanderingsLeft_;
+        player_.forgetTaken();
         toddler_.wanderOff();
     }
 }

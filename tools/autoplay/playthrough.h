@@ -61,6 +61,8 @@ private:
     Request button(const std::string& name);
     void chooseOnMap(Player& player) const;
     void watchForTrouble();
+    /// A thing just put on the finger is carried as big as it stood, and in sight.
+    void watchTheCarry();
     void letToddlerIn();
     [[noreturn]] void giveUp(const std::string& why);
 
@@ -80,6 +82,8 @@ private:
     long long coinsDue_;
     long long diamondsDue_;
     int wanderingsLeft_ = 6;
+    bool strict_ = false;
+    Node* carried_ = nullptr;  ///< only compared, never followed
 
     std::string asked_;
     bool announced_ = false;

@@ -45,10 +45,12 @@ void Toddler::meddle() {
 }
 
 void Toddler::wanderOff() {
-    if (random_.coin()) return tapButton("btnMenu");
+    // By the HUD's button to the map, or by the pause to the map or all the way home to the title.
+    const int way = random_.range(0, 2);
+    if (way == 0) return tapButton("btnMenu");
     finger_.then([this] { game_.backKey(); });
     finger_.wait(random_.range(8, 20));
-    tapButton("btnMap");
+    tapButton(way == 1 ? "btnMap" : "btnHome");
 }
 
 Point Toddler::anywhere() { return {random_.fraction() * kStage.width, random_.fraction() * kStage.height}; }

@@ -12,7 +12,7 @@ public:
 
     /// Queues a burst of nonsense. It never presses a button that leaves the step.
     void meddle();
-    /// Leaves for the map, by the HUD's button or by the back key and the pause screen's.
+    /// Leaves for the map, by the HUD's button or by the back key and the pause screen's, or for the title.
     void wanderOff();
 
 private:

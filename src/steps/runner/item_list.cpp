@@ -65,7 +65,8 @@ ItemList::~ItemList() {
 
 Clip* ItemList::take(const PointerEvent& release) {
     if (closing_ || (sliding_ && !layout_.picksWhileSliding)) return nullptr;
-    if (scroller_.touchCnt() >= layout_.movesOfAScroll) return nullptr;
+    // The press that opened the list was on what stood here before it: that is no tap on an item.
+    if (!scroller_.pressedOn() || scroller_.touchCnt() >= layout_.movesOfAScroll) return nullptr;
     const auto found = std::ranges::find(items_, &release.target);
     if (found == items_.end()) return nullptr;
     Clip* taken = *found;

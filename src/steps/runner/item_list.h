@@ -53,7 +53,8 @@ public:
     ~ItemList();
 
     /// The item that the release ends a tap on, taken out of those that are left; or null. A taken item
-    /// takes no more presses. Nothing is taken once the list is on its way out.
+    /// takes no more presses. Nothing is taken once the list is on its way out, nor by the release of a
+    /// press from before the list was there.
     Clip* take(const PointerEvent& release);
     /// One of the items that are left, or null.
     Node* anyItem() const;

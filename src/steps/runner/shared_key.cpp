@@ -131,7 +131,9 @@ void SharedKeyScene::tenseAfterMiss() {
 void SharedKeyScene::moveCursor() {
     Node* cursor = view().find("bigHand");
     if (!cursor) return;
-    const bool shown = showHand && !dragObject();  // the carried thing stands in for it
+    // Only under a finger: left where the last one lifted it would point like the hint hand, which is the
+    // only hand that points. The carried thing stands in for it.
+    const bool shown = showHand && !dragObject() && stage().pointer().held();
     cursor->setVisible(shown);
     if (!shown) return;
     cursor->setPosition(stage().pointer().position());

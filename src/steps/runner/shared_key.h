@@ -71,7 +71,7 @@ protected:
     /// The one who waits on the others' bubble now.
     Current currentAdult;
     bool busy = false;
-    /// The hand cursor follows the finger, except while something is carried.
+    /// The hand cursor follows a finger that touches the screen, except while something is carried.
     bool showHand = true;
 
 private:

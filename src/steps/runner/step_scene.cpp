@@ -10,6 +10,11 @@ namespace {
 
 bool isHitArea(const Node& node) { return node.name().starts_with("hit"); }
 
+void forEachPuppet(const Node& node, const std::function<void(const Puppet&)>& visit) {
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&node)) visit(*puppet);
+    for (const auto& child : node.children()) forEachPuppet(*child, visit);
+}
+
 /// Where a disarmed hit area waits, off the stage, so that no drop can find it.
 constexpr float kAway = -500;
 
@@ -132,8 +137,11 @@ void StepScene::checkHand(const Condition& condition, std::string_view name) {
 }
 
 void StepScene::checkName(const std::string& name) {
-    if (stage().library().isNameOfSomething(name) || stage().wasGiven(name)) return;
-    stage().fault(fmt::format("{} answers taps on \"{}\", which nothing is called", view_->name(), name));
+    // Against what this step can show: a name that only another step has is as wrong as a misspelling.
+    if (!namesInScene_) namesInScene_ = stage().library().namesWithin(view_->symbol().folder());
+    if (namesInScene_->contains(name) || stage().wasGiven(name)) return;
+    stage().fault(
+        fmt::format("{} answers taps on \"{}\", which nothing in its step is called", view_->name(), name));
 }
 
 void StepScene::onTap(std::string name, Condition condition, Beat beat) {
@@ -232,28 +240,53 @@ void StepScene::onMove(std::function<void(const PointerEvent&)> gesture, Presses
 }
 
 TakenFrom StepScene::takenFrom(Node& source) {
-    const Puppet* puppet = source.puppet();
-    return {puppet ? &puppet->symbol() : nullptr, puppet ? puppet->toStage().meanScale() : 1,
-            source.bounds()};
+    TakenFrom taken;
+    const auto note = [&taken](const Node& thing) {
+        forEachPuppet(thing, [&taken](const Puppet& drawn) {
+            if (drawn.showing()) taken.drawings.emplace_back(&drawn.symbol(), drawn.toStage().meanScale());
+        });
+    };
+    // A hit area has no size of its own: only the drawings that it stands for, whose own copies keep theirs.
+    if (isHitArea(source)) {
+        for (const std::string& name : source.drawnAs()) {
+            if (const Node* drawn = source.parent() ? source.parent()->find(name) : nullptr) note(*drawn);
+        }
+        return taken;
+    }
+    taken.box = source.bounds();
+    note(source);
+    return taken;
 }
 
 namespace {
 
-/// A copy of the same character takes the scale that she had; another picture of the thing takes its
-/// size, unless the two are too unlike for that to mean anything (a button that stands for it).
-void matchSize(Node& copy, const TakenFrom& taken) {
-    const Puppet* puppet = copy.puppet();
+/// A copy with a drawing of what was taken in it (the same character, alone or carried with others, or the
+/// same tool) gives it the scale that it had; another picture of the thing takes its size, unless the two
+/// are too unlike for that to mean anything (a button that stands for it). Whether it could.
+bool matchSize(Node& copy, const TakenFrom& taken) {
+    const Puppet* puppet = nullptr;
+    float scale = 1;
+    forEachPuppet(copy, [&](const Puppet& carried) {
+        const auto same =
+            std::ranges::find(taken.drawings, &carried.symbol(), &std::pair<const Symbol*, float>::first);
+        if (!puppet && same != taken.drawings.end()) {
+            puppet = &carried;
+            scale = same->second;
+        }
+    });
     float ratio = 1;
-    if (taken.puppet && puppet && &puppet->symbol() == taken.puppet) {
-        ratio = taken.scale / puppet->toStage().meanScale();
+    if (puppet) {
+        ratio = scale / puppet->toStage().meanScale();
     } else {
         const Rect box = copy.bounds();
-        if (box.empty() || taken.box.empty()) return;
+        if (box.empty() || taken.box.empty()) return false;
         ratio = std::sqrt(taken.box.width * taken.box.height / (box.width * box.height));
         constexpr float kUnlike = 2.5F;
-        if (ratio > kUnlike || ratio < 1 / kUnlike) return;
+        if (ratio > kUnlike || ratio < 1 / kUnlike) return false;
     }
-    if (std::isfinite(ratio) && ratio > 0) copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+    if (!std::isfinite(ratio) || ratio <= 0) return false;
+    copy.setScale(copy.scaleX() * ratio, copy.scaleY() * ratio);
+    return true;
 }
 
 /// The grip that a character's drawing marks (under the arms, or a hand held up to be taken); of several
@@ -290,13 +323,25 @@ Point gripOf(const Node& node) {
 
 }  // namespace
 
+std::optional<TakenFrom> StepScene::lookOfSource(std::string_view copy) const {
+    // "Dfrisbee1" is the copy of "frisbee1"; a character just blanked still has her scale.
+    if (!copy.starts_with('D')) return std::nullopt;
+    Node* source = view_->find(copy.substr(1));
+    if (!source) return std::nullopt;
+    return takenFrom(*source);
+}
+
 Node& StepScene::pick(std::string_view copy, std::optional<TakenFrom> taken) {
     Node& picked = child(copy);
     if (picked.parent()) dragObject_ = &picked;
     picked.refreshLooks();  // it was built with the scene, and her hair may have changed since
     picked.ignoreTouch();
     picked.setVisible(true);
-    if (const auto look = taken ? taken : pressed_) matchSize(picked, *look);
+    // The first of these that says how big it was: what the scene names, what the press landed on, and
+    // the thing that the copy is named after.
+    for (const auto& look : {taken, pressed_, lookOfSource(copy)}) {
+        if (look && matchSize(picked, *look)) break;
+    }
     raiseCarried();
     scope.drag(picked, gripOf(picked));
     return picked;
@@ -430,8 +475,7 @@ void StepScene::onDown(const PointerEvent& press) {
     }
     if (dragObject_ || endGame_) return;
     // What this press takes may be blanked before its copy is picked, so its look is noted first.
-    const bool thing = !isHitArea(press.target) && &press.target != view_.get();
-    if (thing) pressed_ = takenFrom(press.target);
+    if (&press.target != view_.get()) pressed_ = takenFrom(press.target);
     serveTap(taps_, press);
     pressed_.reset();
 }

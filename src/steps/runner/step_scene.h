@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <type_traits>
 
 #include "steps/runner/cast.h"
@@ -21,8 +22,8 @@ struct ScenePace {
 
 /// How a thing looked where it was taken, so that its copy is carried at that size.
 struct TakenFrom {
-    const Symbol* puppet = nullptr;
-    float scale = 1;
+    /// The drawings in it (a character, a tool on its tray), each with its scale on the stage.
+    std::vector<std::pair<const Symbol*, float>> drawings;
     Rect box;
 };
 
@@ -164,8 +165,9 @@ protected:
     static TakenFrom takenFrom(Node& source);
 
     /// Puts the drag copy of that name on the finger, at the size of the thing taken (by default, what the
-    /// press that picks it landed on), held where a hand would hold it (a person under the arms, a thing
-    /// by its middle), and above everything in the scene.
+    /// press that picks it landed on, the drawings that a hit area stands for, or, for a pick that no press
+    /// makes, the thing that the copy is named after: `frisbee1` for `Dfrisbee1`), held where a hand would
+    /// hold it (a person under the arms, a thing by its middle), and above everything in the scene.
     Node& pick(std::string_view copy, std::optional<TakenFrom> taken = std::nullopt);
     /// The same, and arms the hit area and points the hand at it.
     Node& pick(std::string_view copy, std::string_view target, HandFrame handFrame,
@@ -253,6 +255,8 @@ private:
     void hideCopy(std::string_view copy);
     /// The carried thing goes above everything that the scene has added since, the pointing hand above it.
     void raiseCarried();
+    /// How the thing that a copy is named after looks, for a pick that no press makes.
+    std::optional<TakenFrom> lookOfSource(std::string_view copy) const;
 
     StepRunner& runner_;
     ScenePace pace_;
@@ -269,6 +273,7 @@ private:
     Node* dragObject_ = nullptr;
     /// How the thing that the press being served landed on looked before any beat changed it.
     std::optional<TakenFrom> pressed_;
+    std::optional<std::set<std::string, std::less<>>> namesInScene_;
     int orderWait_ = 0;
     bool endGame_ = false;
     bool removed_ = false;

@@ -131,11 +131,12 @@ void Step1_B::tellDwarf(const Dwarf& dwarf) {
 void Step1_B::pickCap(const PointerEvent& release) {
     Clip* cap = caps_ && !dragObject() ? caps_->take(release) : nullptr;
     if (!cap) return;
+    const TakenFrom onItsCushion = takenFrom(*cap);  // on the finger it is as big as it lay in the list
     cap->show(2);
     playEffects("stopShake");
     shake_.stop();
     const std::string copy = "D" + release.name();
-    pick(copy);
+    pick(copy, onItsCushion);
     hand.show(copy);
     clip(std::ranges::find(kDwarfs, copy, &Dwarf::copy)->slot).show("hint");
 }
