@@ -30,6 +30,10 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
          R"(<g id="x" data-symbol="layout"><use data-name="duck1" href="duck.svg#duck"/>
                 <rect data-name="hitDuck" data-hit="" data-for="duck1 goose" width="9" height="9"/></g>)",
          "goose"},
+        {"bad.svg",
+         R"(<g id="x" data-symbol="layout"><use data-name="duck1" href="duck.svg#duck"/>
+                <rect data-name="hitDuck" data-hit="" data-for="duck1.goose" width="9" height="9"/></g>)",
+         "duck1.goose"},
         {"bad.clips", "clip duck 3", "duck"},
         {"bad.clips", "clip pond 3\n  + goose", "goose"},
         {"bad.clips", "clip pond 3\n  + pond", "itself"},

@@ -3,6 +3,7 @@
 #include "assets/build_error.h"
 #include "assets/draft.h"
 #include "stage/skeleton.h"
+#include "stage/symbol_check.h"
 
 namespace nolie {
 namespace {
@@ -205,6 +206,27 @@ void checkMotions(const Draft& draft) {
 
 enum class Visit { Not, Inside, Done };
 
+bool holdsWithin(const Draft& draft, int index, std::string_view path, int depth);
+
+/// Whether a timeline holds the child at a path such as "plank.yellowBottle": the first name is its own
+/// layer, and each name after a dot lies somewhere within the one before, in whichever of its poses.
+bool holdsPath(const Draft& draft, const Timeline& timeline, std::string_view path, int depth = 0) {
+    const std::size_t dot = path.find('.');
+    const auto layer = std::ranges::find(timeline.layers, path.substr(0, dot), &Layer::name);
+    if (layer == timeline.layers.end()) return false;
+    if (dot == std::string_view::npos) return true;
+    return holdsWithin(draft, layer->symbol, path.substr(dot + 1), depth + 1);
+}
+
+bool holdsWithin(const Draft& draft, int index, std::string_view path, int depth) {
+    const auto* timeline = std::get_if<Timeline>(&draft.table.symbols[index].body);
+    if (!timeline || depth > static_cast<int>(kDeepestClips)) return false;
+    if (holdsPath(draft, *timeline, path, depth)) return true;
+    return std::ranges::any_of(timeline->layers, [&](const Layer& layer) {
+        return holdsWithin(draft, layer.symbol, path, depth + 1);
+    });
+}
+
 void checkNesting(const Draft& draft, int index, std::vector<Visit>& visits) {
     const Symbol& symbol = draft.table.symbols[index];
     if (visits[index] == Visit::Inside) throw BuildError(symbol.source, "{} contains itself", symbol.name);
@@ -222,7 +244,7 @@ void checkNesting(const Draft& draft, int index, std::vector<Visit>& visits) {
             throw BuildError(symbol.source, "{} has no child \"{}\" to mask with", symbol.name, layer.mask);
         }
         for (const std::string& drawn : layer.drawnAs) {
-            if (std::ranges::count(timeline->layers, drawn, &Layer::name) == 0) {
+            if (!holdsPath(draft, *timeline, drawn)) {
                 throw BuildError(symbol.source, "{}'s \"{}\" stands for \"{}\", which {} does not hold",
                                  symbol.name, layer.name, drawn, symbol.name);
             }
