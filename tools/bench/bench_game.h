@@ -31,7 +31,8 @@ double median(std::vector<double> values);
 
 /// A playthrough that keeps no record and prints nothing.
 struct BenchGame {
-    BenchGame(Library& library, Mixer& mixer) : play(library, mixer, store, {}, nowhere) {}
+    BenchGame(Library& library, Mixer& mixer, Playthrough::Habits habits = {})
+        : play(library, mixer, store, habits, nowhere) {}
 
     MemoryStore store;
     std::ofstream nowhere;

@@ -1,6 +1,7 @@
 // The figures of a playthrough drawn as the game's window draws it: a picture for every refresh of a 60 Hz
 // screen, with the real renderer and the real mixer, in a real window where there is a display, drawn and
-// shown only where it changed as the window does it.
+// shown only where it changed as the window does it. The book is played twice, patiently and by a child
+// who mashes, as the children it is for do.
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -52,6 +53,13 @@ std::unique_ptr<Window> openWindow() {
     return std::make_unique<Window>("bench", Window::Kind::Headless);
 }
 
+/// A picture as the window draws it: writing it down, which reads pages shown for the first time and paints
+/// strokes, and all of it, drawing and showing included.
+struct PictureTime {
+    double paint = 0;
+    double whole = 0;
+};
+
 struct BusyFrame {
     double ratio = 0;
     double milliseconds = 0;
@@ -85,7 +93,11 @@ public:
 
     void measure() {
         measureTitle();
-        playEverything(run_.play, [this] { playFrame(); });
+        playEverything(run_->play, [this] { playFrame(); });
+        run_.reset();
+        run_ = std::make_unique<BenchGame>(library_, mixer_, Playthrough::Habits{.mash = true});
+        mashing_ = true;
+        playEverything(run_->play, [this] { playFrame(); });
 
         const BusyFrame& busiest = busiest_.front();
         fmt::print("draw_ratio {:.2f}\ndraw_ms {:.1f}\n", busiest.ratio, busiest.milliseconds);
@@ -103,26 +115,44 @@ public:
         }
         fmt::print("cores_step {:.2f}\n", busiestStep.empty() ? 0 : cores_[busiestStep].value());
         logLine(fmt::format("  (cores_step is that of {})", busiestStep));
+        const double finale = std::max(cores_["Climax"].value(), cores_["Climax mashed"].value());
+        fmt::print("cores_finale {:.2f}\n", finale);
         switchTime_.print("switch_ms");
+        longestWait_.print("wait_ms");
         assetsHeld_.print("assets_mb");
         logLine(fmt::format("  (the textures then, by file: {})", assetsByFile_));
     }
 
 private:
+    Stage& stage() { return run_->play.game().stage(); }
+
     /// A picture as the window draws it, which may be no picture at all.
-    double drawStage() {
-        return millisecondsOf([this] {
+    PictureTime drawStage() {
+        PictureTime time;
+        time.whole = millisecondsOf([&] {
             if (onScreen_) {
                 window_->deliverEvents(ignored_, std::chrono::milliseconds(0));
                 window_->beginPicture();
-                stage_.paint(canvas_);
+                time.paint = millisecondsOf([this] { stage().paint(canvas_); });
                 window_->showPicture();
             } else {
                 canvas_.beginOffscreen(width_, height_);
-                stage_.paint(canvas_);
+                time.paint = millisecondsOf([this] { stage().paint(canvas_); });
             }
             canvas_.finish();
         });
+        return time;
+    }
+
+    /// Whether the picture just drawn was drawn whole after one that was not: a change of scene, a cut
+    /// inside one, or the first picture of a fade over it.
+    bool drawnWholeAnew() {
+        const bool drawn = canvas_.flush();
+        const GlCanvas::PixelBox everywhere{0, 0, canvas_.width(), canvas_.height()};
+        const bool whole = drawn && canvas_.changed() == std::vector{everywhere};
+        const bool anew = whole && !lastDrawnWhole_;
+        if (drawn) lastDrawnWhole_ = whole;
+        return anew;
     }
 
     /// Whether the window draws a picture at this refresh.
@@ -137,22 +167,28 @@ private:
         });
     }
 
-    /// The picture just drawn, drawn again as it was the first time, in turns with bare pictures so that
-    /// whatever else the machine does weighs on both alike. Leaves the canvas as it found it.
-    BusyFrame carefully(const std::string& where) {
+    /// The picture just drawn, drawn and shown again as it was the first time, in turns with bare pictures
+    /// so that whatever else the machine does weighs on both alike. Writing it down is counted as it was
+    /// first timed: pages are read only when first shown. Leaves the canvas as it found it.
+    BusyFrame carefully(const std::string& where, double paint) {
         std::vector<double> frames, bare;
         const std::string first = howMuchDrawn(canvas_, true);
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            frames.push_back(millisecondsOf([this] { canvas_.drawAgain(); }));
+            frames.push_back(paint + millisecondsOf([this] {
+                                 canvas_.drawAgain();
+                                 if (onScreen_) window_->showPicture();
+                                 canvas_.finish();
+                             }));
             bare.push_back(drawBarePicture());
         }
-        return {median(frames) / median(bare), median(frames), fmt::format("{}: {}", where, first)};
+        return {median(frames) / median(bare), median(frames),
+                fmt::format("{}: {}, {:.1f} ms of it written down", where, first, paint)};
     }
 
-    void noteBusy(double quickRatio, const std::string& where) {
+    void noteBusy(double quickRatio, const std::string& where, double paint) {
         const bool full = busiest_.size() == kBusiestKept;
         if (full && quickRatio < 0.9 * busiest_.back().ratio) return;
-        const BusyFrame frame = carefully(where);
+        const BusyFrame frame = carefully(where, paint);
         if (full && frame.ratio <= busiest_.back().ratio) return;
         if (full) busiest_.pop_back();
         busiest_.insert(std::ranges::upper_bound(busiest_, frame.ratio, std::greater<>(), &BusyFrame::ratio),
@@ -161,20 +197,23 @@ private:
 
     /// The title as a child who has not yet chosen looks at it.
     void measureTitle() {
-        for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run_.play.place() != "Welcome"; ++frame) {
-            run_.play.takeTurn();
-            stage_.runFrames();
-            drawStage();
+        for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run_->play.place() != "Welcome";
+             ++frame) {
+            const double logic = millisecondsOf([this] {
+                run_->play.takeTurn();
+                stage().runFrames();
+            });
+            noteWait(logic, drawStage(), fmt::format("{}, frame {}", run_->play.place(), stage().frame()));
         }
         const double start = processorSeconds();
         const int refreshes = static_cast<int>(kTitleSeconds * Stage::kFramesPerSecond * kRefreshesPerFrame);
         for (int refresh = 0; refresh < refreshes; ++refresh) {
-            stage_.update(kRefresh);
+            stage().update(kRefresh);
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
             if (pictureDue()) drawStage();
         }
         title_ = {processorSeconds() - start, kTitleSeconds};
-        logLine(fmt::format("  (cores_title is that of {})", run_.play.place()));
+        logLine(fmt::format("  (cores_title is that of {})", run_->play.place()));
 
         const double bareStart = processorSeconds();
         for (int refresh = 0; refresh < Stage::kFramesPerSecond * kRefreshesPerFrame; ++refresh)
@@ -185,11 +224,11 @@ private:
 
     // A player's turn, then the refreshes of a story frame, the last of which runs the frame.
     void playFrame() {
-        Playthrough& play = run_.play;
+        Playthrough& play = run_->play;
         const auto showing = [&] { return std::pair(play.place(), play.game().host().loadedObject()); };
         const auto before = showing();
         const double bare = drawBarePicture();
-        double processor = 0, logic = 0;
+        double processor = 0, logic = 0, logicBefore = 0;
         const double start = processorSeconds();
         logic += millisecondsOf([&] { play.takeTurn(); });
         processor += processorSeconds() - start;
@@ -198,26 +237,32 @@ private:
         for (int refresh = 1; refresh <= kRefreshesPerFrame; ++refresh) {
             const double begun = processorSeconds();
             const Duration step = refresh < kRefreshesPerFrame ? kRefresh : Stage::kFrameTime - 2 * kRefresh;
-            logic += millisecondsOf([&] { stage_.update(step); });
+            logic += millisecondsOf([&] { stage().update(step); });
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
             if (!pictureDue()) {
                 processor += processorSeconds() - begun;
                 continue;
             }
-            const double drawn = drawStage();
+            const PictureTime drawn = drawStage();
             processor += processorSeconds() - begun;
 
-            const std::string place =
-                fmt::format("{}, frame {}.{}", play.place(), stage_.frame(), refresh % 3);
-            if (!switched && showing() != before) {
-                switchTime_.note(logic + drawn, place);
+            const std::string place = fmt::format("{}, frame {}.{}{}", play.place(), stage().frame(),
+                                                  refresh % 3, mashing_ ? ", mashed" : "");
+            // A cut inside a scene keeps the player waiting as a change of scene does.
+            const bool cut = drawnWholeAnew();
+            if (!switched && (showing() != before || cut)) {
+                switchTime_.note(logic + drawn.whole, place);
                 switched = true;
             }
+            noteWait(logic - logicBefore, drawn, place);
+            logicBefore = logic;
             noteAssetsHeld(place);
-            if (!explainedPlace().empty()) explain(place, drawn);
-            noteBusy(drawn / bare, place);
+            if (!explainedPlace().empty()) explain(place, drawn.whole);
+            noteBusy(drawn.whole / bare, place, drawn.paint);
         }
-        CoresUsed& cores = cores_[screenOf(play.place())];
+        waitedBefore_ += logic - logicBefore;
+        const bool finale = play.game().host().requiredScreen() == "Climax";
+        CoresUsed& cores = cores_[(finale ? "Climax" : screenOf(play.place())) + (mashing_ ? " mashed" : "")];
         cores.processor += processor;
         cores.played += std::chrono::duration<double>(Stage::kFrameTime).count();
     }
@@ -230,6 +275,14 @@ private:
         }
         fmt::print("{}: {:.1f} ms, {}\n", place, milliseconds, howMuchDrawn(canvas_, drawn));
         if (drawn) printChanges(canvas_, room_);
+    }
+
+    /// How long the screen stood still before this picture: the story's work since the last picture, and
+    /// this one. The first picture of all is `start_ms`'s.
+    void noteWait(double logic, const PictureTime& picture, const std::string& place) {
+        waitedBefore_ += logic;
+        if (picturesShown_++ > 0) longestWait_.note(waitedBefore_ + picture.whole, place);
+        waitedBefore_ = 0;
     }
 
     /// The peak of this refresh, and, if it is the highest yet, what made it up.
@@ -287,13 +340,16 @@ private:
         bareCanvas_.upload({1600, 960, std::vector<std::uint8_t>(1600 * 960 * 4, 255)});
     Library library_{assets(), &canvas_};
     LoopbackMixer mixer_{assets() / "audio"};
-    BenchGame run_{library_, mixer_};
-    Stage& stage_ = run_.play.game().stage();
+    std::unique_ptr<BenchGame> run_ = std::make_unique<BenchGame>(library_, mixer_);
+    bool mashing_ = false;
+    bool lastDrawnWhole_ = false;
     StillRoom room_;
     std::vector<BusyFrame> busiest_;  ///< the busiest first
     CoresUsed title_;
     std::map<std::string, CoresUsed> cores_;  ///< by screen
-    Peak switchTime_, assetsHeld_;
+    Peak switchTime_, assetsHeld_, longestWait_;
+    long picturesShown_ = 0;
+    double waitedBefore_ = 0;  ///< the story's work since the last picture
     std::string assetsByFile_;
 };
 

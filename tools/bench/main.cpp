@@ -18,6 +18,7 @@ namespace nolie {
 namespace {
 
 constexpr std::string_view kFirstPicture = "--first-picture";
+constexpr std::string_view kFirstShown = "--first-shown";
 /// Only the title, picture by picture, for so many seconds (5 if not given).
 constexpr std::string_view kTitle = "--title";
 
@@ -46,8 +47,27 @@ void drawFirstPicture() {
     std::_Exit(0);  // shutting down is no part of starting
 }
 
+/// All that the game does up to its first picture shown in its window, in a process of its own.
+void showFirstPicture() {
+    Window window("bench", Window::Kind::OnScreen);
+    Library library(assets(), &window.canvas());
+    const auto speakers = openSpeakers(assets() / "audio");
+    BenchGame run(library, *speakers);
+    NoInput ignored;
+    window.deliverEvents(ignored, std::chrono::milliseconds(0));
+    window.beginPicture();
+    run.play.game().stage().paint(window.canvas());
+    window.showPicture();
+    window.canvas().finish();
+    std::_Exit(0);
+}
+
+/// The player's wait, in a window where there is a display to open one on.
 void measureStart() {
-    std::string program = programFolder() / "bench", flag(kFirstPicture);
+    const bool inWindow = std::getenv("DISPLAY") != nullptr;
+    logLine(inWindow ? "  (start_ms is to the first picture shown in a window)"
+                     : "  (there is no display: start_ms is to a first picture drawn offscreen)");
+    std::string program = programFolder() / "bench", flag(inWindow ? kFirstShown : kFirstPicture);
     const std::array<char*, 3> arguments{program.data(), flag.data(), nullptr};
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
     std::vector<double> launches;
@@ -129,6 +149,7 @@ int main(int count, char** arguments) {
     setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
     try {
         if (count == 2 && arguments[1] == nolie::kFirstPicture) nolie::drawFirstPicture();
+        if (count == 2 && arguments[1] == nolie::kFirstShown) nolie::showFirstPicture();
         if (count >= 2 && arguments[1] == nolie::kTitle) {
             nolie::watchTitle(count == 3 ? std::stod(arguments[2]) : 5);
             return 0;

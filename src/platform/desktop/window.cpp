@@ -75,12 +75,7 @@ Window::Window(const std::string& title, Kind kind) : kind_(kind) {
         canvas_ = std::make_unique<GlCanvas>();
         if (kind == Kind::OnScreen) copier_ = PartCopier::find(window_);
         canvas_->setWindowKeepsPicture(copier_ != nullptr);
-        // SDL takes a request for full screen as done, and X leaves the window as it was.
-        unmanaged_ = kind == Kind::OnScreen && XWindow::isManaged(window_) == false;
-        if (unmanaged_) {
-            SDL_SetWindowFullscreen(window_, 0);
-            coverScreen(true);
-        }
+        if (kind == Kind::OnScreen) showFullScreen();
         learnSize();
     } catch (...) {
         close();
@@ -106,9 +101,9 @@ bool Window::open(const std::string& title, Kind kind, int profile) {
     // The stage fills the screen, as on the devices it was made for; the size is that of the window that F11
     // leaves it for.
     const Point size = firstSize();
-    const Uint32 shown = kind == Kind::OnScreen
-                             ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
-                             : SDL_WINDOW_HIDDEN;
+    // Hidden until it has its place: see showFullScreen.
+    const Uint32 shown =
+        SDL_WINDOW_HIDDEN | (kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL | shown);
     if (window_) context_ = SDL_GL_CreateContext(window_);
@@ -237,6 +232,21 @@ XWindow::Size Window::size(void (*sdlSize)(SDL_Window*, int*, int*)) const {
 void Window::learnSize() {
     if (const auto size = XWindow::sizeOf(window_); size && size->width > 0 && size->height > 0)
         xSize_ = size;
+}
+
+// Asked for full screen once it shows, SDL waits for a window manager to make it so, and without one it
+// waits in vain, a tenth of a second each time it is asked: a fifth of a second at every start. So the
+// window is given its place while it is hidden, and then shown. SDL would take a request for full screen as
+// done where nobody acts on it, and X would leave the window as it was: without a window manager the window
+// covers the screen itself.
+void Window::showFullScreen() {
+    unmanaged_ = XWindow::isManaged(window_) == false;
+    if (unmanaged_) {
+        coverScreen(true);
+    } else {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_ShowWindow(window_);
 }
 
 /// Without a window manager, nothing comes between the window and its place.

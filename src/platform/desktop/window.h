@@ -70,6 +70,8 @@ private:
     void learnSize();
     /// As X has it, or else in the measure that SDL gives, window points or drawing pixels.
     XWindow::Size size(void (*sdlSize)(SDL_Window*, int*, int*)) const;
+    /// Shows the window, which opens hidden, full screen.
+    void showFullScreen();
     void coverScreen(bool cover);
     /// Of the screen that the window is on, or 60 where it is not known.
     int refreshRate() const;
