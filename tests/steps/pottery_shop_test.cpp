@@ -73,18 +73,13 @@ TEST(PotteryShopTest, EveryFaceStaysClearWhenThePrincessComesBackWithHerPot) {
         rig.scene().clip(atTheRide).show("normal");
         rig.scene().child(atTheRide).setVisible(true);
     }
-    const auto& order = rig.scene().children();
     for (const char* name :
          {"kid1", "kid2", "kid3", "kid4", "king2", "witch3", "nolie3", "king3", "nolie5"}) {
         Node& who = rig.scene().child(name);
         ASSERT_TRUE(who.visible()) << name;
         const Rect body = who.bounds();
         const Point face{body.centre().x, body.y + body.height * 0.2F};
-        const auto above = std::ranges::find(order, share(who)) + 1;
-        for (auto later = above; later != order.end(); ++later) {
-            EXPECT_FALSE((*later)->visible() && (*later)->drawsAt(face))
-                << (*later)->name() << " covers the face of " << name;
-        }
+        EXPECT_EQ(drawnOver(who, face), "") << "covers the face of " << name;
     }
 }
 
