@@ -18,6 +18,8 @@ Puppet::Puppet(Stage& stage, const Symbol& symbol, std::shared_ptr<const Script>
 void Puppet::dress() {
     if (!act()) return;
     if (!act()->only.empty()) onlyPart_ = findPart(drawing_, act()->only);
+    shownParts_.clear();
+    for (const std::string& part : act()->parts) shownParts_.push_back(findPart(drawing_, part));
     for (const Choice& choice : act()->choices) {
         const std::string value = resolved(choice.value);
         if (value.empty()) continue;

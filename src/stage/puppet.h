@@ -104,6 +104,7 @@ private:
     std::map<int, std::string> worn_;  ///< by slot: what `wear` put on
     std::map<int, float> slotAlphas_;
     int onlyPart_ = kNone;
+    std::vector<int> shownParts_;  ///< when not empty, only these are drawn, and what follows them
     long speaksUntil_ = 0;
     std::vector<Offset> easeFrom_;
     mutable std::optional<std::vector<BoundMove>> moves_;

@@ -103,10 +103,13 @@ void Puppet::moveParts() const {
     placeParts(drawing_, offsets, pose_.places);
 
     pose_.alphas.resize(offsets.size());
+    const bool someParts = onlyPart_ != kNone || !shownParts_.empty();
     for (std::size_t part = 0; part < offsets.size(); ++part) {
         const int parent = drawing_.parts[part].parent;
-        const float inherited = parent != kNone ? pose_.alphas[parent] : onlyPart_ == kNone ? 1 : 0;
-        pose_.alphas[part] = (static_cast<int>(part) == onlyPart_ ? 1 : inherited) * offsets[part].alpha;
+        const float inherited = parent != kNone ? pose_.alphas[parent] : someParts ? 0 : 1;
+        const bool chosen = static_cast<int>(part) == onlyPart_ ||
+                            std::ranges::count(shownParts_, static_cast<int>(part)) > 0;
+        pose_.alphas[part] = (chosen ? 1 : inherited) * offsets[part].alpha;
     }
     if (onlyPart_ == kNone) return;
     const Point pivot = pose_.places[onlyPart_] * drawing_.parts[onlyPart_].pivot;

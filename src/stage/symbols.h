@@ -128,7 +128,8 @@ struct Act {
     float phase = 0;
     std::vector<Choice> choices;
     std::string only;
-    auto fields() { return std::tie(moves, timing, length, phase, choices, only); }
+    std::vector<std::string> parts;  ///< of a puppet, only these and what follows them, where they are
+    auto fields() { return std::tie(moves, timing, length, phase, choices, only, parts); }
 };
 
 struct Placement {

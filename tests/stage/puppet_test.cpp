@@ -110,6 +110,37 @@ TEST(Puppet, HandsReachTheirMarkAndItsMirrorImageUnlessPinned) {
     EXPECT_GT(palm(0).y, 50);
 }
 
+// A copy that shows only her arm draws it where the whole figure's pose puts it, and nothing else of her.
+TEST(Puppet, ACopyWithSomePartsDrawsThemWhereTheWholeFigureHasThem) {
+    const char* figure = R"svg(<g id="figure" data-symbol="drawing">
+  <rect x="-10" y="-40" width="20" height="40" fill="#F00"/>
+  <g data-part="armR" transform="translate(10 -35)"><rect width="30" height="6" fill="#00F"/></g>
+</g>)svg";
+    TestStage t(R"(
+motion raise 10
+  armR rot 0:0 10:-90
+clip pair 10
+  + figure raise name=whole
+  + figure raise parts=armR name=arm
+)",
+                figure);
+    Clip& pair = t.show("pair");
+    t.stage.runFrames(9);
+    const Node& whole = pair.child("whole");
+    const Node& arm = pair.child("arm");
+    const Point raised{13, -50}, lowered{25, -32}, body{0, -20};
+    EXPECT_TRUE(whole.drawsAt(raised));
+    EXPECT_TRUE(arm.drawsAt(raised));
+    EXPECT_FALSE(arm.drawsAt(lowered));
+    EXPECT_TRUE(whole.drawsAt(body));
+    EXPECT_FALSE(arm.drawsAt(body));
+
+    TestAssets unknown;
+    unknown.write("a.svg", figure);
+    unknown.write("a.clips", "clip one 1\n  + figure parts=wing\n");
+    EXPECT_THROW(unknown.build(), std::exception);
+}
+
 TEST(Motion, FitsAnyLengthByRepeatingItsMiddle) {
     Motion motion{"clap", 20, 5, 15, {}, {}};
     const struct {

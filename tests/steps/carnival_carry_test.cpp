@@ -93,19 +93,23 @@ TEST(MerryGoRoundCarryTest, AChildKeepsHerSizeFromTheLawnToTheSaddle) {
     EXPECT_GT(smallest, waiting * 0.85F);
 }
 
-// As it turns, a horse further back is always drawn before a horse in front.
+// As it turns, of two horses that overlap, the one further back is drawn first. Two far apart may come in
+// either order for a moment, as they pass the same depth on opposite sides.
 TEST(MerryGoRoundCarryTest, TheHorsesInFrontAreDrawnInFront) {
     Step7Scene round(4);
     Clip& ride = round.scene().clip("roundMC");
     for (int frame = 0; frame < 44; ++frame) {
         ride.play();
         round.rig.stage().runFrames(1);
-        float deepest = -1e9F;
-        for (const auto& horse : ride.children()) {
-            const float depth = horse->toStage().origin().y;
-            // Two side by side at the back may come in either order.
-            EXPECT_GE(depth, deepest - 4) << horse->name() << " is drawn before a horse further back";
-            deepest = std::max(deepest, depth);
+        std::vector<const Node*> horses;  // in the order they are drawn; the poles stand below them all
+        for (const auto& child : ride.children())
+            if (child->name().starts_with("horse")) horses.push_back(child.get());
+        for (auto before = horses.begin(); before != horses.end(); ++before) {
+            for (auto after = before + 1; after != horses.end(); ++after) {
+                if (!(*before)->bounds().overlaps((*after)->bounds())) continue;
+                EXPECT_GE((*after)->toStage().origin().y, (*before)->toStage().origin().y - 4)
+                    << (*after)->name() << " is drawn over " << (*before)->name() << " in front of it";
+            }
         }
     }
 }

@@ -21,16 +21,6 @@ const Puppet* chosenIcecreamIn(const Node& node) {
     return nullptr;
 }
 
-/// What the scene draws over that point of its child, above it; empty if nothing does.
-std::string drawnOver(const Node& scene, const Node& child, Point at) {
-    const auto& order = scene.children();
-    for (auto later = std::ranges::find(order, share(child)) + 1; later != order.end(); ++later) {
-        if ((*later)->visible() && (*later)->drawsAt(at))
-            return (*later)->name().empty() ? "scenery" : (*later)->name();
-    }
-    return "";
-}
-
 class IcecreamStandTest : public testing::TestWithParam<const char*> {
 protected:
     static bool menuOpen(Node& stand) {
@@ -77,7 +67,7 @@ TEST_P(IcecreamStandTest, SheGetsTheFlavourThatSheChose) {
     int covered = 0;
     for (float x = box.x + 1; x < box.x + box.width; x += 3) {
         for (float y = box.y + 1; y < box.y + box.height; y += 3) {
-            if (!drawnOver(stand, ready, {x, y}).empty()) ++covered;
+            if (!drawnOver(ready, {x, y}).empty()) ++covered;
         }
     }
     EXPECT_EQ(covered, 0) << "points of the ready cone lie under something";

@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "steps/scene_rig.h"
+#include "stage/puppet.h"
+#include "steps/step7_rig.h"
 
 namespace nolie {
 namespace {
@@ -23,6 +24,15 @@ protected:
     Point boarding() { return scene().child("hitPlaceKeepChar").bounds().centre(); }
     std::string rider(int horse) {
         return std::string(scene().clip("roundMC.horse" + std::to_string(horse)).label());
+    }
+
+    /// Seats the children one at each stop, in the order that the names come.
+    void seatAll(const std::vector<const char*>& children) {
+        for (const char* child : children) {
+            stage.runFrames(12);
+            rig.tap(child);
+            rig.tap(boarding());
+        }
     }
 
     Step7 step;
@@ -46,11 +56,7 @@ TEST_F(MerryGoRoundTest, EachChildRidesTheNextHorseAndNoneBoardsWhileItTurns) {
     rig.tap(boarding());
     EXPECT_EQ(rider(2), "Dkayla");
 
-    for (const char* next : {"nolie", "jake", "akito"}) {
-        stage.runFrames(12);
-        rig.tap(next);
-        rig.tap(boarding());
-    }
+    seatAll({"nolie", "jake", "akito"});
     EXPECT_EQ(rider(5), "Dakito");
     stage.runFrames(10);
     rig.tap("handle1");
@@ -58,6 +64,57 @@ TEST_F(MerryGoRoundTest, EachChildRidesTheNextHorseAndNoneBoardsWhileItTurns) {
     EXPECT_EQ(step.currentLevel, 5);
     EXPECT_EQ(std::ranges::count(rig.cues, "kidsHurray"), 2);
 }
+
+/// Her eyes and her mouth, on the stage.
+std::vector<Point> faceOf(const Puppet& rider) {
+    const Point eye = rider.markAt("eye").value();
+    const Point lips = rider.markAt("lips").value();
+    const Point otherEye{2 * lips.x - eye.x, eye.y};
+    return {rider.toStage() * eye, rider.toStage() * otherEye, rider.toStage() * lips};
+}
+
+struct Ride {
+    const char* pose;
+    std::vector<const char*> boarding;  ///< who boards first, second and so on
+};
+
+class MerryGoRoundFacesTest : public MerryGoRoundTest, public testing::WithParamInterface<Ride> {};
+
+// All the way round, riding and cheering, nothing drawn later covers a rider's face: not a pole, a pony or
+// another rider in front, nor the canopy or anyone beside the ride. The princess has the tallest head and
+// the rose girl the lowest face; each order puts her before and behind others.
+TEST_P(MerryGoRoundFacesTest, EveryRidersFaceStaysClearAllTheWayRound) {
+    const Ride& ride = GetParam();
+    start();
+    seatAll(ride.boarding);
+    stage.runFrames(10);
+    rig.tap("handle1");
+    for (int horse = 1; horse <= 5; ++horse)
+        scene().clip("roundMC.horse" + std::to_string(horse) + ".cChar").show(ride.pose);
+    constexpr int kTurn = 44;
+    constexpr int kSamplesAFrame = 3;
+    for (int sample = 1; sample <= kTurn * kSamplesAFrame; ++sample) {
+        stage.update(Stage::kFrameTime / kSamplesAFrame);
+        for (int horse = 1; horse <= 5; ++horse) {
+            Clip& seat = scene().clip("roundMC.horse" + std::to_string(horse));
+            const Puppet& rider = *seat.clip("cChar").puppet();
+            for (const Point face : faceOf(rider)) {
+                const std::string over = drawnOver(rider, face);
+                EXPECT_EQ(over, "") << over << " covers the face of the rider of " << seat.label() << ", "
+                                    << sample << "/" << kSamplesAFrame << " frames into the ride";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RidingAndCheering, MerryGoRoundFacesTest,
+                         testing::Values(Ride{"ride", {"kayla", "jake", "akito", "rose", "nolie"}},
+                                         Ride{"yeah", {"kayla", "jake", "akito", "rose", "nolie"}},
+                                         Ride{"ride", {"nolie", "akito", "rose", "kayla", "jake"}},
+                                         Ride{"yeah", {"nolie", "akito", "rose", "kayla", "jake"}}),
+                         [](const auto& each) {
+                             return std::string(each.param.pose) + std::to_string(each.index);
+                         });
 
 }  // namespace
 }  // namespace nolie

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "stage/puppet.h"
+
 #include "steps/step7_rig.h"
 
 namespace nolie {
@@ -73,18 +75,13 @@ TEST(PotteryShopTest, EveryFaceStaysClearWhenThePrincessComesBackWithHerPot) {
         rig.scene().clip(atTheRide).show("normal");
         rig.scene().child(atTheRide).setVisible(true);
     }
-    const auto& order = rig.scene().children();
     for (const char* name :
          {"kid1", "kid2", "kid3", "kid4", "king2", "witch3", "nolie3", "king3", "nolie5"}) {
         Node& who = rig.scene().child(name);
         ASSERT_TRUE(who.visible()) << name;
         const Rect body = who.bounds();
         const Point face{body.centre().x, body.y + body.height * 0.2F};
-        const auto above = std::ranges::find(order, share(who)) + 1;
-        for (auto later = above; later != order.end(); ++later) {
-            EXPECT_FALSE((*later)->visible() && (*later)->drawsAt(face))
-                << (*later)->name() << " covers the face of " << name;
-        }
+        EXPECT_EQ(drawnOver(who, face), "") << "covers the face of " << name;
     }
 }
 
@@ -105,6 +102,107 @@ TEST(PotteryShopTest, ThePotterSitsBehindTheWheel) {
         EXPECT_LE(body.y + body.height, wheel.y + wheel.height) << potter << "'s feet show below the wheel";
         EXPECT_GT(body.y + body.height, wheel.y) << potter << " floats above the wheel";
     }
+}
+
+/// How much of the clay her hands are seen on, left and right of its middle, and how much her arms in
+/// front of it cover where she has no arm of her own, being out of step with her.
+struct HandsOnClay {
+    int left = 0;
+    int right = 0;
+    int astray = 0;
+};
+
+HandsOnClay handsOnClay(const Node& shop, std::string_view potter, std::string_view arms) {
+    const Node& clay = shop.child("soil");
+    const Rect box = clay.bounds();
+    HandsOnClay seen;
+    for (float y = box.y; y < box.bottom(); y += 2) {
+        for (float x = box.x; x < box.right(); x += 2) {
+            const Point at{x, y};
+            if (!clay.drawsAt(at) || drawnOver(clay, at) != arms) continue;
+            if (!shop.child(potter).drawsAt(at))
+                ++seen.astray;
+            else
+                ++(x < box.centre().x ? seen.left : seen.right);
+        }
+    }
+    return seen;
+}
+
+struct Potter {
+    const char* who;
+    const char* pose;
+    const char* arms;
+};
+
+class PotterAtTheWheelTest : public testing::TestWithParam<Potter> {};
+
+// The lady and then the princess sit behind the wheel, and as the pot takes shape both their hands are on
+// the clay, in front of it, where their arms reach.
+TEST_P(PotterAtTheWheelTest, HerHandsAreOnTheClay) {
+    const Potter& potter = GetParam();
+    Step7Playthrough play;
+    Node* shop =
+        play.playUntil("Step7_A", [&](Node& scene) { return scene.clip(potter.who).shows(potter.pose); });
+    ASSERT_NE(shop, nullptr);
+    for (int frame = 0; frame < 24; frame += 3, play.stage().runFrames(3)) {
+        ASSERT_TRUE(shop->clip(potter.who).shows(potter.pose));
+        const HandsOnClay seen = handsOnClay(*shop, potter.who, potter.arms);
+        EXPECT_GT(seen.left, 8) << "her left hand, " << frame << " frames on";
+        EXPECT_GT(seen.right, 8) << "her right hand, " << frame << " frames on";
+        EXPECT_EQ(seen.astray, 0) << frame << " frames on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LadyAndPrincess, PotterAtTheWheelTest,
+                         testing::Values(Potter{"witch5", "make_pots_loop", "ladyHands"},
+                                         Potter{"nolie3", "make_pot", "princessHands"}),
+                         [](const auto& each) { return std::string(each.param.arms); });
+
+// Waiting at her wheel, the witch and the lady hold their hands up before them, above the clay, whether a
+// lump or a pot stands on the wheel: no hand hangs half hidden beside it.
+TEST(PotteryShopTest, WhileSheWaitsAtTheWheelHerHandsAreAboveTheClay) {
+    Step7Scene shop(1, 3);
+    Node& scene = shop.scene();
+    Clip& soil = scene.clip("soil");
+    for (const char* potter : {"witch1", "witch5"}) {
+        for (const bool risen : {false, true}) {
+            for (const char* sitter : {"witch1", "witch5"}) scene.child(sitter).setVisible(false);
+            reveal(scene.clip(potter), "normal");
+            if (risen) {
+                reveal(soil, "pot_move");
+                soil.clip("pot").show(24);  // the pot has risen from the lump
+            } else {
+                reveal(soil, "lump");
+            }
+            shop.rig.stage().runFrames(20);
+            const float clayTop = soil.bounds().y;
+            Puppet& her = *scene.clip(potter).puppet();
+            for (const char* hand : {"holdL", "holdR"}) {
+                her.wear(hand, "common/glint");  // in the palm
+                const Point palm = her.worn(hand)->toStage().origin();
+                her.takeOff(hand);
+                EXPECT_LT(palm.y, clayTop)
+                    << potter << "'s " << hand << (risen ? " by the pot" : " by the lump");
+                EXPECT_EQ(drawnOver(her, palm), "") << potter << "'s " << hand;
+            }
+        }
+    }
+}
+
+// With nobody at the wheel, the stool behind it is hidden by the disc and the stand: no seat stands up
+// over the wheel.
+TEST(PotteryShopTest, TheStoolBehindTheEmptyWheelIsHidden) {
+    Step7Scene shop(3, 10);
+    shop.scene().child("nolie3").setVisible(false);  // she has taken her pot to her father
+    const Node& stool = shop.scene().child("stool");
+    const Rect box = stool.bounds();
+    ASSERT_FALSE(box.empty());
+    int seen = 0;
+    for (float y = box.y; y < box.bottom(); y += 1)
+        for (float x = box.x; x < box.right(); x += 1)
+            seen += stool.drawsAt({x, y}) && drawnOver(stool, {x, y}).empty();
+    EXPECT_EQ(seen, 0);
 }
 
 }  // namespace

@@ -10,6 +10,19 @@
 
 namespace nolie {
 
+/// The name of what is drawn over that point of the node, later than it, anywhere on the stage: its later
+/// siblings and those of each of its holders. Empty if nothing is; unnamed scenery is "scenery".
+inline std::string drawnOver(const Node& node, Point at) {
+    for (const Node* within = &node; within->parent(); within = within->parent()) {
+        const auto& order = within->parent()->children();
+        for (auto later = std::ranges::find(order, share(*within)) + 1; later != order.end(); ++later) {
+            if ((*later)->visible() && (*later)->drawsAt(at))
+                return (*later)->name().empty() ? "scenery" : (*later)->name();
+        }
+    }
+    return "";
+}
+
 /// A scene of step 7 by itself, at the sub-level that it is entered at, with its real plan and art.
 struct Step7Scene {
     explicit Step7Scene(int subLevel, int frames = 2) {

@@ -86,6 +86,14 @@ private:
             if (!drawing_ || findPart(*drawing_, value) == kNone)
                 throw BuildError(where_, "unknown part \"{}\"", value);
             layer_.act.only = value;
+        } else if (setting == "parts") {
+            for (const std::string& named : split(value, ",")) {
+                for (const std::string& part : bothSides(named)) {
+                    if (!drawing_ || findPart(*drawing_, part) == kNone)
+                        throw BuildError(where_, "unknown part \"{}\"", part);
+                    layer_.act.parts.push_back(part);
+                }
+            }
         } else {
             for (const std::string& slot : bothSides(setting)) choose(slot, value, mustFit);
         }

@@ -23,7 +23,9 @@ Step7_A::Step7_A(StepRunner& runner, Step7& state) : StepScene(runner, "Step7_A"
 
 void Step7_A::setScreen() {
     blank(guard, witch1, witch2, witch3, witch5, king1, king2, king3, nolie1, nolie2, nolie3, nolie5, horse,
-          potEffect, pot);
+          potEffect, pot, ladyHands, princessHands);
+    ladyHands.ignoreTouch();
+    princessHands.ignoreTouch();
     for (int kid = 1; kid <= 4; ++kid) blank(clip("kid" + std::to_string(kid)));
     magicalPot.ignoreTouch();
     for (const char* copy : {"Dboth", "Dnolie", "Dboth1", "Dwitch", "DmagicalPot"})
@@ -79,6 +81,11 @@ void Step7_A::tellWheel() {
         const bool heroineMakes = currentBaby && currentBaby->label() == "make_pot";
         if (witchMakes || heroineMakes) spin.playFrom(2);
     });
+}
+
+void Step7_A::shapeClay(Clip& potter, Clip& arms, std::string_view pose) {
+    reveal(potter, pose);
+    reveal(arms, pose);
 }
 
 void Step7_A::showFinishedPot(Clip& potClip) {

@@ -21,6 +21,8 @@ private:
     void openWithFinishedPot();
     void decideFirstAction() override;
     void tellWheel();
+    /// She shapes the clay behind the wheel, her hands on it; `arms` draws them in front of the clay.
+    void shapeClay(Clip& potter, Clip& arms, std::string_view pose);
     /// The pot clip shows the child's pot: its shape, its design, and the painting above the clay.
     void showFinishedPot(Clip& potClip);
 
@@ -76,6 +78,8 @@ private:
     Clip& horse = clip("horse");
     Clip& wheel = clip("wheel");
     Clip& soil = clip("soil");
+    Clip& ladyHands = clip("ladyHands");  // the arms of whoever shapes the clay, in front of it
+    Clip& princessHands = clip("princessHands");
     Clip& potEffect = clip("potEffect");
     Clip& curtain = clip("curtain");
     Clip& magicalPot = clip("magicalPot");

@@ -85,7 +85,7 @@ void Step7_A::tellVisit() {
 void Step7_A::ladyAtWheel() {
     hand.hide();
     currentWitch = &witch5;
-    reveal(witch5, "make_pots_loop");
+    shapeClay(witch5, ladyHands, "make_pots_loop");
     witch5.touchAsWhole();
     reveal(soil, "pot_move");
     soil.clip("pot").play();
@@ -99,6 +99,7 @@ void Step7_A::kingArrived() {
     playEffects("stop_horse_walk1");
     horse.show("withBoth");
     witch5.show("surprise");
+    blank(ladyHands);
     playEffects("wq_surprise");
     soil.clip("pot").stop();
 }
@@ -155,7 +156,7 @@ void Step7_A::startPot() {
     const auto& order = view().children();
     view().add(share(nolie3),
                static_cast<std::size_t>(std::ranges::find(order, share(wheel)) - order.begin()));
-    reveal(nolie3, "make_pot");
+    shapeClay(nolie3, princessHands, "make_pot");
     playEffects("nolie_blush_laugh");
     witch2.remove();
     currentWitch = &witch3;
@@ -169,6 +170,7 @@ void Step7_A::showTaskup() {
     wheel.clip("wheel").show(1);
     soil.clip("pot").stop();
     nolie3.show("laugh1");
+    blank(princessHands);
     king2.show("laugh");
     witch3.show("laugh");
     playEffects({"laugh", "laugh_king", "wq_laugh"});
