@@ -14,7 +14,7 @@ namespace {
 /// Where the mats wait out of sight, and where their Done rests and waits.
 constexpr Point kWaits{865, 300};
 constexpr float kDoneUp = 436, kDoneAway = 526;
-constexpr SlidingPanel::Slide kSlide{.shownX = 730, .goneX = 864.75F};
+constexpr SlidingPanel::Slide kSlide{.shownX = 730, .goneX = 864.75F, .doneAwayY = kDoneAway};
 
 class PanelPage : public StepScene {
 public:
@@ -66,12 +66,13 @@ TEST_F(SlidingPanelTest, ItSlidesInAndItsDoneComesUpOnlyWhenAskedFor) {
     stage.runFrames(5);
     EXPECT_LT(mats.x(), kWaits.x);
     EXPECT_EQ(scene->rested, 0) << "still sliding";
+    EXPECT_TRUE(panel().offers()) << "its things may be taken as it comes";
+    EXPECT_FALSE(panel().resting());
     stage.runFrames(10);
     EXPECT_FLOAT_EQ(mats.x(), kSlide.shownX);
     EXPECT_EQ(scene->rested, 1);
-    EXPECT_TRUE(panel().offers());
+    EXPECT_TRUE(panel().resting());
     EXPECT_FALSE(panel().doneAnswers()) << "nothing has been chosen yet";
-    EXPECT_FALSE(done().touchable());
 
     panel().showDone(kDoneUp);
     stage.runFrames(15);
@@ -89,11 +90,12 @@ TEST_F(SlidingPanelTest, AfterDoneNothingIsTakenFromItAndItGoesOnce) {
     ASSERT_TRUE(stage.targetAt(onAMat).isWithin(mats.clip("mat2")));
 
     int gone = 0;
-    panel().close(kDoneAway, [&gone] { ++gone; });
+    panel().close([&gone] { ++gone; });
     // Pressed again, or a mat tapped while it leaves: none of it counts.
-    panel().close(kDoneAway, [&gone] { gone += 10; });
+    panel().close([&gone] { gone += 10; });
     panel().showDone(kDoneUp);
     EXPECT_FALSE(panel().offers());
+    EXPECT_FALSE(panel().resting());
     EXPECT_FALSE(panel().doneAnswers());
     EXPECT_FALSE(done().touchable());
     EXPECT_FALSE(stage.targetAt(onAMat).isWithin(mats.clip("mat2"))) << "its mats no longer answer";

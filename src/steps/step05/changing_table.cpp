@@ -8,9 +8,9 @@ namespace nolie {
 namespace {
 
 constexpr Point kMatPanelIn{865, 300};
-constexpr SlidingPanel::Slide kMatPanelSlide{.shownX = 730, .goneX = 864.75F};
 constexpr float kDoneUp = 436.45F;
-constexpr float kDoneDown = 526.45F;
+/// Done goes down, to come up again under the mats of the next visit.
+constexpr SlidingPanel::Slide kMatPanelSlide{.shownX = 730, .goneX = 864.75F, .doneAwayY = 526.45F};
 
 const std::array<std::string, 4> kMats = {"mat1", "mat2", "mat3", "mat4"};
 
@@ -109,7 +109,7 @@ void Step5_A::matChosen() {
     playEffects("click");
     queenHint.request(changingMat ? "fr_nakedbaby" : "fr_keepBaby");
     arm(child("hitPlacePickBaby"));
-    matPanel->close(kDoneDown);
+    matPanel->close();
 }
 
 // From the queen's arms onto the table: wrapped in the second visit, bare in the third.

@@ -7,9 +7,8 @@ namespace nolie {
 namespace {
 
 constexpr Point kPanelIn{867.75F, 300.45F};
-constexpr SlidingPanel::Slide kPanelSlide{.shownX = 736, .goneX = 870.05F};
 constexpr float kDoneUp = 436.3F;
-constexpr float kDoneDown = 516.3F;
+constexpr SlidingPanel::Slide kPanelSlide{.shownX = 736, .goneX = 870.05F, .doneAwayY = 516.3F};
 constexpr int kDiapers = 5;
 constexpr std::array<float, 5> kLotionSpotsX = {394.2F, 446.2F, 413.4F, 383.8F, 451.8F};
 
@@ -106,7 +105,7 @@ void Step5_B::putDiaperOn() {
 
 void Step5_B::diaperChosen() {
     playEffects("pannelAppear");
-    diaperPanel->close(kDoneDown, [this] {
+    diaperPanel->close([this] {
         hand.show(HandFrame{5});
         Node& first = child("hitPlaceFold1");
         arm(first);
