@@ -491,6 +491,42 @@ TEST_F(Probing, AThingInAPuppetsSlotCanBeFoundByItsNameAndTapped) {
     EXPECT_FALSE(rider);
 }
 
+// Two in one saddle are tapped each for themselves, and stay the same two, in their own poses, however the
+// pony moves beneath them.
+TEST_F(Probing, EachRiderOfASeatForTwoAnswersByTheirOwnNameThroughThePosesBeneath) {
+    std::vector<std::string> tapped;
+    Probe& probe = begin([&tapped](Probe& p) {
+        for (const char* who : {"nolie", "king2"}) {
+            p.namedAtRunTime(who);
+            p.onTap(who, always, [&tapped, who] { tapped.emplace_back(who); });
+        }
+    });
+    probe.child("lightEffect").ignoreTouch();
+    const std::shared_ptr<Clip> made = stage.build("step06/ponyNear");
+    probe.view().add(made);
+    Clip& pony = *made;
+    pony.setPosition({400, 300});
+    pony.show("normal");
+    const Held<Node> riders = seat(*pony.puppet(), "rider", "step06/riderBoth", probe.view());
+    ASSERT_TRUE(riders);
+    EXPECT_EQ(probe.view().find("ponyNear.nolie"), &riders.get()->clip("nolie")) << "found by her own name";
+    Clip& her = riders.get()->clip("nolie");
+    Clip& him = riders.get()->clip("king2");
+    her.show("clap");
+
+    pony.show("withBoth");
+    pony.show("hurrayLaugh");
+    stage.runFrames(5);
+    ASSERT_TRUE(riders);
+    EXPECT_EQ(&riders.get()->clip("nolie"), &her) << "the same rider, not one seated anew";
+    EXPECT_EQ(her.label(), "clap");
+    const Rect hers = her.bounds();
+    const Rect his = him.bounds();
+    rig.tap(Point{hers.right() - hers.width / 4, hers.y + hers.height / 3});
+    rig.tap(Point{his.x + his.width / 5, his.y + his.height / 3});
+    EXPECT_THAT(tapped, ElementsAre("nolie", "king2"));
+}
+
 TEST_F(Probing, ALineMovesTheMouthOfTheOneWhoSpeaksIt) {
     Probe& probe = begin();
     reveal(probe.clip("nolie2"), "normal");

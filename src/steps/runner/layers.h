@@ -58,19 +58,45 @@ private:
     std::string underSlot_;
 };
 
-/// Puts a symbol in a puppet's slot as a thing of its own, such as a rider in the saddle, named so that
-/// the tables can find it and the child can tap it. The rest of the puppet still answers as one piece.
-inline Held<Node> seat(Puppet& wearer, std::string_view slot, std::string_view symbol, std::string name,
-                       const Node& scene) {
+namespace seating {
+
+/// Puts the symbol in the slot for good; null, and a fault, if it cannot sit there.
+inline Node* sitDown(Puppet& wearer, std::string_view slot, std::string_view symbol) {
     wearer.wear(slot, symbol);
     Node* worn = wearer.worn(slot);
     if (!worn) {
         wearer.stage().fault("\"" + std::string(symbol) + "\" cannot sit in the slot " + std::string(slot));
-        return {};
+        return nullptr;
     }
+    wearer.setChildrenTouchable(true);  // the rest of the puppet still answers as one piece
+    return worn;
+}
+
+}  // namespace seating
+
+/// Puts a symbol in a puppet's slot as a thing of its own, such as a rider in the saddle, named so that
+/// the tables can find it and the child can tap it. It stays there, the same node, through every pose of
+/// the puppet until it is taken off, so whoever sits there keeps her pose and her moods.
+inline Held<Node> seat(Puppet& wearer, std::string_view slot, std::string_view symbol, std::string name,
+                       const Node& scene) {
+    Node* worn = seating::sitDown(wearer, slot, symbol);
+    if (!worn) return {};
     wearer.stage().giveName(*worn, std::move(name));
     worn->touchAsWhole();
-    wearer.setChildrenTouchable(true);
+    return {*worn, scene};
+}
+
+/// The same for several riders in one saddle, a clip of characters: each of them is found and tapped by
+/// their own name.
+inline Held<Node> seat(Puppet& wearer, std::string_view slot, std::string_view symbol, const Node& scene) {
+    Node* worn = seating::sitDown(wearer, slot, symbol);
+    if (!worn) return {};
+    for (const auto& each : worn->children()) {
+        if (auto* rider = dynamic_cast<Clip*>(each.get())) {
+            wearer.stage().giveName(*rider, std::string(rider->name()));
+            rider->touchAsWhole();
+        }
+    }
     return {*worn, scene};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/runner/sliding_panel.h"
 #include "steps/runner/step_scene.h"
 #include "steps/step05/step5.h"
 
@@ -84,8 +85,7 @@ private:
     bool towelDone = false;
     bool binOpen = false;
 
-    Clip* diaperPannel = nullptr;
-    bool diaperPanelClosing = false;
+    std::optional<SlidingPanel> diaperPanel;
     bool isRndmDiaper = true;
     int loopCnt = 0;
 

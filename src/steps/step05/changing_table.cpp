@@ -4,16 +4,13 @@
 
 #include "steps/step05/nursery.h"
 
-#include "steps/step05/slide.h"
-
 namespace nolie {
 namespace {
 
 constexpr Point kMatPanelIn{865, 300};
-constexpr float kMatPanelShown = 730;
-constexpr float kMatPanelGone = 864.75F;
 constexpr float kDoneUp = 436.45F;
-constexpr float kDoneDown = 526.45F;
+/// Done goes down, to come up again under the mats of the next visit.
+constexpr SlidingPanel::Slide kMatPanelSlide{.shownX = 730, .goneX = 864.75F, .doneAwayY = 526.45F};
 
 const std::array<std::string, 4> kMats = {"mat1", "mat2", "mat3", "mat4"};
 
@@ -62,23 +59,25 @@ void Step5_A::tellMatPanel() {
     });
     for (const std::string& name : kMats) {
         onTap(
-            name, [this, name] { return matPannel && !matPanelClosing && matPannel->clip(name).shows(name); },
-            [this, name] { takeMat(matPannel->clip(name)); });
+            name,
+            [this, name] {
+                return matPanel && matPanel->offers() && matPanel->view()->clip(name).shows(name);
+            },
+            [this, name] { takeMat(matPanel->view()->clip(name)); });
     }
     onDrop(
-        "Dmat", "crib", [this] { return matPannel && !matPanelClosing && queenHint.bubble().frame() == 1; },
+        "Dmat", "crib", [this] { return matPanel && matPanel->offers() && queenHint.bubble().frame() == 1; },
         &Step5_A::layMat);
     onTap(
-        "btnDone", [this] { return matPannel && !matPanelClosing && btnDone.touchable(); },
-        &Step5_A::matChosen);
+        "btnDone", [this] { return matPanel && matPanel->doneAnswers(); }, &Step5_A::matChosen);
     btnDone.setTouchable(false);
 }
 
 void Step5_A::openMatPanel() {
-    matPannel = &add("MatPannel", kMatPanelIn);
-    matPannel->setName("matPannel");
+    Clip& panel = add("MatPannel", kMatPanelIn);
+    panel.setName("matPannel");
     playEffects("pannelAppear");
-    slide(scope, *matPannel).x(kMatPanelShown);
+    matPanel.emplace(scope, panel, btnDone, kMatPanelSlide);
 }
 
 void Step5_A::takeMat(Clip& mat) {
@@ -93,32 +92,24 @@ void Step5_A::takeMat(Clip& mat) {
 void Step5_A::layMat() {
     crib.setTouchable(false);
     for (const std::string& name : kMats) {
-        if (name != step.currentMat) matPannel->clip(name).show(name);
+        if (name != step.currentMat) matPanel->view()->clip(name).show(name);
     }
     resetHint(queenHint);
     Clip& matts = crib.clip("matts");
     reveal(matts, step.currentMat);
     matts.touchAsWhole();
     playEffects("pannelAppear");
-    btnDone.setTouchable(true);
-    slide(scope, btnDone).y(kDoneUp);
+    matPanel->showDone(kDoneUp);
 }
 
 // Done takes no more mats: a mat taken from a panel that is leaving would have nowhere to go.
 void Step5_A::matChosen() {
-    matPanelClosing = true;
-    btnDone.setTouchable(false);
-    matPannel->setChildrenTouchable(false);
     const bool changingMat = currentAct == "changeMat";
     queen3.show(changingMat ? "normal_nakedBaby" : "normal_baby");
     playEffects("click");
     queenHint.request(changingMat ? "fr_nakedbaby" : "fr_keepBaby");
     arm(child("hitPlacePickBaby"));
-    slide(scope, btnDone).y(kDoneDown);
-    slide(scope, *matPannel).x(kMatPanelGone).then([this] {
-        if (matPannel && matPannel->parent()) matPannel->remove();
-        matPannel = nullptr;
-    });
+    matPanel->close();
 }
 
 // From the queen's arms onto the table: wrapped in the second visit, bare in the third.

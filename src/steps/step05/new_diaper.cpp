@@ -3,16 +3,12 @@
 
 #include "steps/step05/changing_mat.h"
 
-#include "steps/step05/slide.h"
-
 namespace nolie {
 namespace {
 
 constexpr Point kPanelIn{867.75F, 300.45F};
-constexpr float kPanelShown = 736;
-constexpr float kPanelGone = 870.05F;
 constexpr float kDoneUp = 436.3F;
-constexpr float kDoneDown = 516.3F;
+constexpr SlidingPanel::Slide kPanelSlide{.shownX = 736, .goneX = 870.05F, .doneAwayY = 516.3F};
 constexpr int kDiapers = 5;
 constexpr std::array<float, 5> kLotionSpotsX = {394.2F, 446.2F, 413.4F, 383.8F, 451.8F};
 
@@ -57,11 +53,11 @@ void Step5_B::powderDone() {
     loopCnt1 = 0;
     powderMC.remove();
     powder.setVisible(false);
-    if (diaperPannel) return;
-    diaperPannel = &add("DiaperPannel", kPanelIn);
-    diaperPannel->setName("diaperPannel");
+    if (diaperPanel && diaperPanel->view()) return;
+    Clip& panel = add("DiaperPannel", kPanelIn);
+    panel.setName("diaperPannel");
     playEffects("pannelAppear");
-    slide(scope, *diaperPannel).x(kPanelShown).then([this] {
+    diaperPanel.emplace(scope, panel, btnDone, kPanelSlide, [this] {
         queen1.show("normal");
         queen.request("fr_newDiaper");
     });
@@ -73,14 +69,14 @@ void Step5_B::tellNewDiaper() {
         onTap(
             name,
             [this, name] {
-                return diaperPannel && !diaperPanelClosing && diaperPannel->clip(name).shows(name);
+                return diaperPanel && diaperPanel->offers() && diaperPanel->view()->clip(name).shows(name);
             },
-            [this, name] { pickDiaper(diaperPannel->clip(name)); });
+            [this, name] { pickDiaper(diaperPanel->view()->clip(name)); });
     }
     // A press anywhere on her puts it on, once the queen has asked for it; the bubble need not be up yet.
     onDrop("Ddiaper", "baby", queen.wants("fr_newDiaper"), &Step5_B::putDiaperOn);
     onTap(
-        "btnDone", [this] { return !diaperPanelClosing && btnDone.touchable(); }, &Step5_B::diaperChosen);
+        "btnDone", [this] { return diaperPanel && diaperPanel->doneAnswers(); }, &Step5_B::diaperChosen);
     btnDone.setTouchable(false);
 }
 
@@ -99,24 +95,17 @@ void Step5_B::pickDiaper(Clip& slot) {
 void Step5_B::putDiaperOn() {
     for (int number = 1; number <= kDiapers; ++number) {
         const std::string name = diaperName(number);
-        if (name != step.currentDiaper) diaperPannel->clip(name).show(name);
+        if (name != step.currentDiaper) diaperPanel->view()->clip(name).show(name);
     }
     queen1.show("normal");
     baby.show("fold");
     resetHint(queen);
-    btnDone.setTouchable(true);
-    slide(scope, btnDone).y(kDoneUp);
+    diaperPanel->showDone(kDoneUp);
 }
 
 void Step5_B::diaperChosen() {
     playEffects("pannelAppear");
-    diaperPanelClosing = true;
-    btnDone.setTouchable(false);
-    slide(scope, btnDone).y(kDoneDown);
-    diaperPannel->setChildrenTouchable(false);
-    slide(scope, *diaperPannel).x(kPanelGone).then([this] {
-        if (diaperPannel && diaperPannel->parent()) diaperPannel->remove();
-        diaperPannel = nullptr;
+    diaperPanel->close([this] {
         hand.show(HandFrame{5});
         Node& first = child("hitPlaceFold1");
         arm(first);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/runner/sliding_panel.h"
 #include "steps/runner/step_scene.h"
 #include "steps/step05/step5.h"
 
@@ -144,8 +145,7 @@ private:
     bool effectLeadsOn = false;
     bool rhymesLeadOn = false;
     std::string currentAct = "wrappingBlanket";
-    Clip* matPannel = nullptr;
-    bool matPanelClosing = false;
+    std::optional<SlidingPanel> matPanel;
     bool binOpen = false;
     int moveCntr = 0;
 

@@ -5,7 +5,7 @@
 
 namespace nolie {
 
-/// The panels, their Done buttons and the bin come and go in half a second, overshooting a little.
+/// The bin comes and goes in half a second, overshooting a little, as the panels do.
 inline Tween& slide(Scope& scope, Node& node) {
     constexpr Seconds kSlide{0.5F};
     return scope.tween(node, kSlide.value).ease(Ease::BackOut);

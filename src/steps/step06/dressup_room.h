@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/runner/item_list.h"
+#include "steps/runner/sliding_panel.h"
 #include "steps/runner/step_scene.h"
 #include "steps/step06/step6.h"
 
@@ -141,8 +142,7 @@ private:
     // The lists and panels: one at a time
     std::optional<ItemList> list;
     Kind listKind = Kind::dress;
-    Clip* shoesPannel = nullptr;
-    bool shoesClosing = false;
+    std::optional<SlidingPanel> shoesPanel;
     bool propsClosing = false;
     Held<Clip> prevMC;  ///< the entry of what she wears now
     Held<Clip> darkMC;  ///< the entry whose copy is carried

@@ -12,9 +12,8 @@ void Step6_B::tellGift() {
     heroine.whenReady("fr_jasmine", hand.shows(HandFrame{2}));
     onTap("nolie", heroine.asks("fr_jasmine") && hand.at(HandFrame{2}), [this] {
         heroine.serve();
-        horseTo("normal");
-        nolieRides = false;
-        currentBaby = nullptr;
+        horse1.show("normal");
+        seatRiders({});
         arm(hitPlaceNolie);
         pick("Dnolie", "hitPlaceNolie", HandFrame{3});
         clip("Dnolie").show("normal1");
@@ -140,7 +139,7 @@ void Step6_B::tellGift() {
 
 void Step6_B::jasmineArrives() {
     king.show("normal");
-    horseTo("withNolie");
+    horse1.show("withNolie");
     currentBaby->show("normal");
     currentJasmine = &jasmine1;
     reveal(jasmine1, "comeIn");

@@ -25,7 +25,8 @@ Step6_B::Step6_B(StepRunner& runner, Step6& state)
 
 void Step6_B::setScreen() {
     blank(horse2, jasmine1, jasmine2, nolie2, giftMC);
-    horseTo("withNolie");
+    horse1.show("withNolie");
+    seatRiders("riderNolie");
     currentBaby->show("normal");
     king.show("normal");
 }
@@ -35,30 +36,22 @@ void Step6_B::decideFirstAction() {
     horse1.setChildrenTouchable(true);
 }
 
-void Step6_B::horseTo(std::string_view label) {
-    // Her waiting moods go on in the new pose; whatever else she did ends with the pose.
-    std::string mood = nolieRides && currentBaby ? std::string(currentBaby->label()) : "";
-    if (mood != "tense" && mood != "sobbing") mood.clear();
-    horse1.show(label);
-    if (Puppet* pony = horse1.puppet()) pony->setChildrenTouchable(true);
-    for (const char* name : {"nolie", "king2"}) {
-        if (Clip* sitting = rider(name)) sitting->touchAsWhole();
-    }
-    if (!nolieRides) return;
-    currentBaby = rider("nolie");
-    if (currentBaby && !mood.empty()) currentBaby->show(mood);
-}
-
-Clip* Step6_B::rider(std::string_view name) const {
+void Step6_B::seatRiders(std::string_view riders) {
     Puppet* pony = horse1.puppet();
-    Node* saddle = pony ? pony->worn("rider") : nullptr;
-    return saddle ? dynamic_cast<Clip*>(saddle->find(name)) : nullptr;
+    if (!pony) return;
+    saddle.reset();
+    if (riders.empty()) {
+        pony->takeOff("rider");
+    } else {
+        saddle = seat(*pony, "rider", "step06/" + std::string(riders), view());
+    }
+    currentBaby = saddle ? dynamic_cast<Clip*>(saddle.get()->find("nolie")) : nullptr;
 }
 
 void Step6_B::tellRides() {
     onTap("nolie", heroine.asks("fr_clickMe"), [this] {
         resetHint(heroine);
-        horseTo("up");
+        horse1.show("up");
         currentBaby->show("normal");
     });
     script("Mc_UnicornHorseupwithnolie_141").at(2, cue("horse_whinny")).at(23, stop, &Step6_B::nolieGetSad);
@@ -71,9 +64,8 @@ void Step6_B::tellRides() {
     heroine.whenReady("fr_dad", hand.shows(HandFrame{2}));
     onTap("nolie", heroine.asks("fr_dad") && hand.at(HandFrame{2}), [this] {
         heroine.serve();
-        horseTo("normal");
-        nolieRides = false;
-        currentBaby = nullptr;
+        horse1.show("normal");
+        seatRiders({});
         pick("Dnolie", "hitPlaceNolie", HandFrame{3});
         clip("Dnolie").show("tense");
     });
@@ -106,8 +98,8 @@ void Step6_B::tellRides() {
     });
     onDrop("Dboth", "hitPlaceHorse", kingHint.wants("fr_clickMe2") && hand.at(HandFrame{4}), [this] {
         hand.hide();
-        nolieRides = true;
-        horseTo("goOut");
+        horse1.show("goOut");
+        seatRiders("riderBoth");
         playEffects("horse_walk1");
     });
 
@@ -116,15 +108,16 @@ void Step6_B::tellRides() {
         reveal(horse2, "comeIn");
         playEffects({"stop_horse_walk1", "horse_walk2"});
         horse1.setVisible(false);
-        horseTo("blank");
+        horse1.show("blank");
     });
     script("Bothcomein_225").at(100, stop, [this] {
-        horseTo("comeIn2");
+        horse1.show("comeIn2");
+        seatRiders("riderBoth");
         horse1.setVisible(true);
         playEffects({"stop_horse_walk2", "horse_walk1"});
         blank(horse2);
     });
-    script("Bothgooutcopy_1_226").at(34, stop, [this] { horseTo("settleDown"); });
+    script("Bothgooutcopy_1_226").at(34, stop, [this] { horse1.show("settleDown"); });
     script("mc_Pony_settleDown_nolie_king_205").at(20, stop, &Step6_B::kingAskForFloor);
     script("Symbol18_163").at(15, [this](Clip& cheering) {
         if (++loopCntH < 1) return;
@@ -136,7 +129,8 @@ void Step6_B::tellRides() {
     namedAtRunTime("king2");  // he is seated in the saddle only for the ride
     onTap("king2", hand.at(HandFrame{5}), [this] {
         pick("Dking", "hitPlaceKing", HandFrame{6});
-        horseTo("withNolie");
+        horse1.show("withNolie");
+        seatRiders("riderNolie");
     });
     onDrop("Dking", "hitPlaceKing", hand.at(HandFrame{6}), [this] {
         hand.hide();
@@ -145,7 +139,7 @@ void Step6_B::tellRides() {
         horse1.touchAsWhole();
     });
     onTap("horse1", kingHint.asks("fr_clickOnHorse"), [this] {
-        horseTo("goOutNolie");
+        horse1.show("goOutNolie");
         playEffects("horse_walk1");
         king.show("lookAtHorse");
         resetHint(kingHint);
@@ -156,30 +150,31 @@ void Step6_B::tellRides() {
         reveal(horse2, "comeInNolie");
         playEffects({"stop_horse_walk1", "horse_walk2"});
         horse1.setVisible(false);
-        horseTo("blank");
+        horse1.show("blank");
     });
     script("Bothcomeincopy_230").at(37, turns(king, "normal")).at(76, stop, [this] {
-        horseTo("comeIn2Nolie");
+        horse1.show("comeIn2Nolie");
+        seatRiders("riderNolie");
         horse1.setVisible(true);
         playEffects({"stop_horse_walk2", "horse_walk1"});
         blank(horse2);
     });
     script("Bothgooutcopy2_232").at(19, turns(king, "lookAtHorse")).at(34, stop, [this] {
-        horseTo("settleDownNolie");
+        horse1.show("settleDownNolie");
     });
     script("mc_Pony_settleDown_nolie_234").at(20, stop, &Step6_B::nolieCame);
     script("dadnormalD1_2_297").at(3, say("k_bravo")).at(30, stop, &Step6_B::jasmineArrives);
 }
 
 void Step6_B::nolieGetSad() {
-    horseTo("withNolie2");
+    horse1.show("withNolie2");
     currentBaby->show("tense");
     playEffects("tense");
 }
 
 void Step6_B::nolieAskForDad() {
     loopCntH = 0;
-    horseTo("withNolie");
+    horse1.show("withNolie");
     currentBaby->show("tense");
     heroine.request("fr_dad");
     horse1.setChildrenTouchable(true);
@@ -194,15 +189,15 @@ void Step6_B::bothGetBackToPosition() {
 
 void Step6_B::kingAskForFloor() {
     playEffects("stop_horse_walk1");
-    horseTo("hurrayLaugh");
+    horse1.show("hurrayLaugh");
     currentBaby->show("hurray");
-    if (Clip* riding = rider("king2")) riding->show("laugh");
+    if (saddle) saddle.get()->clip("king2").show("laugh");
     playEffects({"hurray", "kingLaugh"});
 }
 
 void Step6_B::nolieHurrayDone() {
     nolie2.show("normal");
-    horseTo("withBoth");
+    horse1.show("withBoth");
     hand.show(HandFrame{5});
 }
 
@@ -210,7 +205,7 @@ void Step6_B::nolieCame() {
     blank(horse2);
     horse2.remove();
     playEffects({"stop_horse_walk1", "stop_horse_walk2"});
-    horseTo("withNolie");
+    horse1.show("withNolie");
     currentBaby->show("clap");
     king.show("clap");
     playEffects("clap");

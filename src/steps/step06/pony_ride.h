@@ -1,5 +1,6 @@
 #pragma once
 
+#include "steps/runner/layers.h"
 #include "steps/runner/step_scene.h"
 #include "steps/step06/step6.h"
 
@@ -19,11 +20,9 @@ private:
     // pony_ride.cpp: the meadow, and the rides
     void setScreen();
     void decideFirstAction() override;
-    /// The pony goes to that label, and whoever sits in its saddle is found again: each pose of the pony
-    /// seats its riders anew.
-    void horseTo(std::string_view label);
-    /// The princess or the king in the saddle; null if nobody sits there.
-    Clip* rider(std::string_view name) const;
+    /// Seats these riders in the pony's saddle ("riderNolie", "riderBoth"), or nobody: they stay there,
+    /// with their poses and her moods, through every pose of the pony until others are seated.
+    void seatRiders(std::string_view riders);
     void tellRides();
     void nolieGetSad();
     void nolieAskForDad();
@@ -69,8 +68,7 @@ private:
     Node& hitPlaceNolie = child("hitPlaceNolie");
     Node& hitPlaceGift = child("hitPlaceGift");
 
-    /// Whether the princess is the one in the saddle, and so moves with the pony's poses.
-    bool nolieRides = true;
+    Held<Node> saddle;
     Current currentBaby;
     Current currentKing = &king;
     Current currentJasmine;

@@ -9,8 +9,8 @@ namespace {
 
 /// The panel of shoes, out of sight and where it rests.
 constexpr Point kShoesPanelAway{876.6F, 274.75F};
-constexpr float kShoesPanelShownX = 744.6F;
-constexpr float kShoesPanelGoneX = 900;
+constexpr SlidingPanel::Slide kShoesPanelSlide{
+    .shownX = 744.6F, .goneX = 900, .easeComing = Ease::QuadOut, .easeGoing = Ease::QuadOut};
 /// Where a pair is put on: at her feet.
 constexpr float kShoeSpotX = 400;
 
@@ -26,12 +26,13 @@ void Step6_C::tellPanels() {
             [this](Clip& entry) { pickProp(entry); });
         const std::string pair = "shoes" + std::to_string(number);
         onTap(
-            pair, [this] { return shoesPannel && !shoesClosing; }, [this](Clip& entry) { pickShoes(entry); });
+            pair, [this] { return shoesPanel && shoesPanel->offers(); },
+            [this](Clip& entry) { pickShoes(entry); });
     }
     onTap(
         "btnPropsDone", [this] { return propsPannel.shows("act") && !propsClosing; }, &Step6_C::closeProps);
     onTap(
-        "btnShoesDone", [this] { return shoesPannel && !shoesClosing; }, &Step6_C::closeShoes);
+        "btnShoesDone", [this] { return shoesPanel && shoesPanel->offers(); }, &Step6_C::closeShoes);
     script("dropdown_627").at(4, stop).at(12, stop, &Step6_C::propsPannelGone);
 }
 
@@ -78,11 +79,11 @@ void Step6_C::propsPannelGone() {
 void Step6_C::openShoes() {
     disarm(hitPlaceShoes);
     lowerDone(child("btnShoesDone"));
-    shoesPannel = &add("ShoesPannel_Step6", kShoesPanelAway);
-    stage().giveName(*shoesPannel, "shoesPannel");
+    Clip& panel = add("ShoesPannel_Step6", kShoesPanelAway);
+    stage().giveName(panel, "shoesPannel");
     for (const char* above : {"btnShoesDone", "bubbleH", "hand1"}) child(above).raise();
-    scope.tween(*shoesPannel, 0.5F).x(kShoesPanelShownX).ease(Ease::QuadOut);
-    for (int number = 1; number <= 5; ++number) shoesPannel->clip("shoes" + std::to_string(number)).show(1);
+    shoesPanel.emplace(scope, panel, child("btnShoesDone"), kShoesPanelSlide);
+    for (int number = 1; number <= 5; ++number) panel.clip("shoes" + std::to_string(number)).show(1);
     playEffects("pannelAppear");
 }
 
@@ -96,15 +97,8 @@ void Step6_C::pickShoes(Clip& entry) {
 }
 
 void Step6_C::closeShoes() {
-    Node& button = child("btnShoesDone");
-    button.ignoreTouch();
     stopIdle();
-    button.remove();
-    shoesClosing = true;
-    scope.tween(*shoesPannel, 0.5F).x(kShoesPanelGoneX).ease(Ease::QuadOut).then([this] {
-        shoesPannel->remove();
-        nolieAsksForTap();
-    });
+    shoesPanel->close([this] { nolieAsksForTap(); });
     nolie5.show("normal");
     stopExpSounds();
 }

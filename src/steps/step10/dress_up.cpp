@@ -9,8 +9,8 @@ namespace nolie {
 namespace {
 
 constexpr float kPanelFromX = 886;
-constexpr float kPanelShownX = 746;
-constexpr float kPanelGoneX = 866;
+constexpr SlidingPanel::Slide kPanelSlide{
+    .shownX = 746, .goneX = 866, .out = Seconds{0.3F}, .easeGoing = Ease::QuadOut};
 constexpr float kDressDoneY = 423.3F;
 constexpr float kDoneY = 440.7F;
 /// The Done buttons wait wholly below the stage until their first choice.
@@ -123,10 +123,10 @@ void Step10_A::tellPanel(Panel& panel) {
     for (int number = first; number < first + 5; ++number) {
         const std::string item = panel.prefix + std::to_string(number);
         onTap(
-            item, [this, &panel] { return panel.open && canPick; },
+            item, [this, &panel] { return panel.slider && panel.slider->resting() && canPick; },
             [this, &panel](Clip& tapped) { pickItem(panel, tapped); });
     }
-    const Condition open = [this, &panel] { return panel.open && panel.view; };
+    const Condition open = [&panel] { return panel.slider && panel.slider->resting(); };
     if (&panel == &hairbands) {
         onDrop(panel.copy, "hitPlaceHead", open, [this, &panel] { putOn(panel); });
     } else {
@@ -137,22 +137,20 @@ void Step10_A::tellPanel(Panel& panel) {
 }
 
 void Step10_A::openPanel(Panel& panel) {
-    if (panel.view) return;
+    if (panel.slider) return;
     playEffects("pannelAppear");
-    panel.view = &add(panel.symbol, {kPanelFromX, panel.fromY});
-    stage().giveName(*panel.view, panel.symbol);
-    panel.view->ignoreTouch();
-    panel.view->setChildrenTouchable(true);
-    for (const auto& item : panel.view->children())
+    Clip& view = add(panel.symbol, {kPanelFromX, panel.fromY});
+    stage().giveName(view, panel.symbol);
+    view.ignoreTouch();
+    view.setChildrenTouchable(true);
+    for (const auto& item : view.children())
         if (item->name().starts_with(panel.prefix)) item->touchAsWhole();
-    if (auto* worn = dynamic_cast<Clip*>(panel.view->find(step.*panel.choice))) {
+    if (auto* worn = dynamic_cast<Clip*>(view.find(step.*panel.choice))) {
         panel.worn = worn;
         worn->show("blank");
     }
     child(panel.done).raise();
-    scope.tween(*panel.view, 0.5F).x(kPanelShownX).ease(Ease::BackOut).then([this, &panel] {
-        panel.open = true;
-    });
+    panel.slider.emplace(scope, view, child(panel.done), kPanelSlide);
     isDressExp = panel.dressingUp;
     waitsInPanel = panel.dressingUp;
     panelWaitingTime = 0;
@@ -177,7 +175,7 @@ void Step10_A::putOn(Panel& panel) {
     loopCntH = 0;
     const std::string chosen(clip(panel.copy).label());
     if (panel.worn && panel.worn->name() != chosen) panel.worn->show(1);
-    panel.worn = dynamic_cast<Clip*>(panel.view->find(chosen));
+    panel.worn = dynamic_cast<Clip*>(panel.slider->view()->find(chosen));
     step.*panel.choice = chosen;
     raiseDone(child(panel.done), kDoneY);
     if (&panel == &hairbands) arm(child("hitPlaceHead"));
@@ -194,14 +192,11 @@ void Step10_A::putOn(Panel& panel) {
 
 void Step10_A::closePanel(Panel& panel) {
     canPick = false;
-    panel.open = false;
     if (&panel == &hairbands) disarm(child("hitPlaceHead"));
     playEffects("click");
     isDressExp = false;
     waitsInPanel = false;
-    child(panel.done).remove();
-    scope.tween(*panel.view, 0.3F).x(kPanelGoneX).then([this, &panel] {
-        panel.view->remove();
+    panel.slider->close([this, &panel] {
         canPick = true;
         panel.gone(*this, view());
     });

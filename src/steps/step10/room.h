@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steps/runner/item_list.h"
+#include "steps/runner/sliding_panel.h"
 #include "steps/runner/step_scene.h"
 #include "steps/step10/step10.h"
 
@@ -28,9 +29,8 @@ private:
         bool dressingUp;
         Beat gone;
 
-        Clip* view = nullptr;
+        std::optional<SlidingPanel> slider = std::nullopt;  ///< once it has come; it comes once
         Clip* worn = nullptr;
-        bool open = false;
     };
 
     // room.cpp: what every visit shares
