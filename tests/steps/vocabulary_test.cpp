@@ -742,11 +742,12 @@ public:
                           .currentHeroine = &currentNolie,
                           .heroineMoods = fourMoods(),
                           .others = "bubbleW",
-                          .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
+                          .adults = {{"fr_tapOn", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
                           .heroinePrefix = "fr_fl",
                           .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}},
-                          .pickedCopyShows = pickedCopyShows},
+                          .pickedCopyShows = pickedCopyShows,
+                          .withoutBubble = {"fr_clickToSay"}},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -805,6 +806,39 @@ TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     EXPECT_TRUE(scene->clip("bubbleH").shows("canAct"));
     EXPECT_FALSE(scene->clip("bubbleW").shows("canAct"));
     EXPECT_FALSE(scene->asks("fr_tapOnVudaz").holds());
+}
+
+TEST(SharedKeyPrefixes, AKeyWhosePrefixAtItsStartNamesNobodyIsAFaultUnlessItIsMeantToHaveNoBubble) {
+    const struct {
+        std::string key;
+        bool faulty;
+    } rows[] = {
+        {"fr_floor", false},      {"fr_tapOnVudaz", false},
+        {"fr_clickToSay", false},                              // the scene's own, without a bubble
+        {"fr_clickNolie", true},  {"fr_vudazfr_tapOn", true},  // somebody's prefix, but not at its start
+    };
+    for (const auto& row : rows) {
+        SceneRig rig;
+        StepState state;
+        KeyProbe* scene = nullptr;
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [&scene](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner);
+                                 scene = made.get();
+                                 return made;
+                             }};
+        rig.start(state, {.number = 1, .subLevels = {probe}, .resetScore = [] {}, .looks = bedroomLooks()});
+        scene->request(row.key);
+        rig.stage().runFrames(8);
+        EXPECT_TRUE(scene->wants(row.key).holds()) << row.key;
+        if (row.faulty) {
+            EXPECT_THAT(rig.stage().faults(),
+                        ElementsAre(HasSubstr("\"" + row.key + "\", whose prefix names nobody")))
+                << row.key;
+            EXPECT_FALSE(scene->clip("bubbleW").shows("canAct")) << row.key;
+        } else {
+            EXPECT_THAT(rig.stage().faults(), IsEmpty()) << row.key;
+        }
+    }
 }
 
 TEST_F(SharedKey, AnExpectedKeyIsTheScenesWithoutABubble) {

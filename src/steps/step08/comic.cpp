@@ -5,7 +5,14 @@
 namespace nolie {
 
 Step8_A::Step8_A(StepRunner& runner, Step8& /*state*/)
-    : SharedKeyScene(runner, "Step8_A", {}, {.firstBeat = Frames{10}}) {
+    : SharedKeyScene(runner, "Step8_A",
+                     {.heroine = {},
+                      .currentHeroine = nullptr,
+                      .heroineMoods = {},
+                      .others = {},
+                      .adults = {},
+                      .withoutBubble = {"click_witch"}},
+                     {.firstBeat = Frames{10}}) {
     onTap("witch", wants("click_witch") && showing(hand1, "click_witch"), &Step8_A::startComic);
     script("mc_comic_Step8A_15")
         .at(1, stop)
