@@ -164,6 +164,53 @@ TEST_F(Probing, ARowWhoseHandPointsElsewhereIsAFault) {
     }
 }
 
+/// The comic of step 8 and nothing else, as its hand's frames are labelled.
+class HandProbe : public StepScene {
+public:
+    HandProbe(StepRunner& runner, const std::function<void(HandProbe&)>& fill)
+        : StepScene(runner, "Step8_A") {
+        fill(*this);
+    }
+    using StepScene::hand;
+    using StepScene::onTap;
+};
+
+TEST(LabelledHand, ARowByTheHandsLabelIsCheckedAsOneByItsNumber) {
+    const struct {
+        std::string name;
+        std::function<void(HandProbe&)> fill;
+        std::string fault;
+    } rows[] = {
+        {"a tap where it points", [](HandProbe& p) { p.onTap("witch", p.hand.at("click_witch"), {}); }, ""},
+        {"a tap beside it", [](HandProbe& p) { p.onTap("bigHand", p.hand.at("click_witch"), {}); },
+         "the hand's frame 2 points at \"comic.witch\", but its row answers \"bigHand\""},
+        {"a label that the hand lacks", [](HandProbe& p) { p.onTap("witch", p.hand.at("click_wich"), {}); },
+         "the hand has no frame \"click_wich\""},
+    };
+    for (const auto& row : rows) {
+        SceneRig rig;
+        StepState state;
+        const SubLevel probe{"Step8_A", MusicLevel{1}, [&row](StepRunner& runner) {
+                                 return std::make_unique<HandProbe>(runner, row.fill);
+                             }};
+        rig.start(state, {.number = 8, .subLevels = {probe}, .resetScore = [] {}});
+        if (row.fault.empty()) {
+            EXPECT_THAT(rig.stage().faults(), IsEmpty()) << row.name;
+        } else {
+            EXPECT_THAT(rig.stage().faults(), Contains(row.fault)) << row.name;
+        }
+    }
+}
+
+TEST_F(Probing, AHandFrameShownOverSomethingThatTheSceneNoLongerHasIsAFault) {
+    Probe& probe = begin();
+    probe.hand.show(HandFrame{2});
+    EXPECT_THAT(faults(), IsEmpty());
+    probe.clip("windows").remove();
+    probe.hand.show(HandFrame{3});
+    EXPECT_THAT(faults(), ElementsAre("the hand's frame 3 points at \"windows\", which Step1_A lacks"));
+}
+
 TEST_F(Probing, ATapOnANameThatNothingInTheStepHasIsAFaultUnlessItIsGivenAtRunTime) {
     ASSERT_TRUE(stage.library().isNameOfSomething("btnDone")) << "another step's button";
     begin([](Probe& p) {
@@ -778,11 +825,12 @@ public:
                           .currentHeroine = &currentNolie,
                           .heroineMoods = fourMoods(),
                           .others = "bubbleW",
-                          .adults = {{"Vudaz", currentDad, onceOnly("kingTense")}},
+                          .adults = {{"fr_tapOn", currentDad, onceOnly("kingTense")}},
                           // The bedroom's own hints stand in for keys with the prefixes of another scene.
                           .heroinePrefix = "fr_fl",
                           .tenseOnMissedDrop = {{currentNolie, std::move(missRungs)}},
-                          .pickedCopyShows = pickedCopyShows},
+                          .pickedCopyShows = pickedCopyShows,
+                          .withoutBubble = {"fr_clickToSay"}},
                          {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{20}}) {}
 
     using SharedKeyScene::asks;
@@ -841,6 +889,39 @@ TEST_F(SharedKey, TheKeysPrefixChoosesTheBubble) {
     EXPECT_TRUE(scene->clip("bubbleH").shows("canAct"));
     EXPECT_FALSE(scene->clip("bubbleW").shows("canAct"));
     EXPECT_FALSE(scene->asks("fr_tapOnVudaz").holds());
+}
+
+TEST(SharedKeyPrefixes, AKeyWhosePrefixAtItsStartNamesNobodyIsAFaultUnlessItIsMeantToHaveNoBubble) {
+    const struct {
+        std::string key;
+        bool faulty;
+    } rows[] = {
+        {"fr_floor", false},      {"fr_tapOnVudaz", false},
+        {"fr_clickToSay", false},                              // the scene's own, without a bubble
+        {"fr_clickNolie", true},  {"fr_vudazfr_tapOn", true},  // somebody's prefix, but not at its start
+    };
+    for (const auto& row : rows) {
+        SceneRig rig;
+        StepState state;
+        KeyProbe* scene = nullptr;
+        const SubLevel probe{"Step1_A", MusicLevel{1}, [&scene](StepRunner& runner) {
+                                 auto made = std::make_unique<KeyProbe>(runner);
+                                 scene = made.get();
+                                 return made;
+                             }};
+        rig.start(state, {.number = 1, .subLevels = {probe}, .resetScore = [] {}, .looks = bedroomLooks()});
+        scene->request(row.key);
+        rig.stage().runFrames(8);
+        EXPECT_TRUE(scene->wants(row.key).holds()) << row.key;
+        if (row.faulty) {
+            EXPECT_THAT(rig.stage().faults(),
+                        ElementsAre(HasSubstr("\"" + row.key + "\", whose prefix names nobody")))
+                << row.key;
+            EXPECT_FALSE(scene->clip("bubbleW").shows("canAct")) << row.key;
+        } else {
+            EXPECT_THAT(rig.stage().faults(), IsEmpty()) << row.key;
+        }
+    }
 }
 
 TEST_F(SharedKey, AnExpectedKeyIsTheScenesWithoutABubble) {

@@ -1,5 +1,7 @@
 #include "steps/runner/hand.h"
 
+#include <fmt/core.h>
+
 #include "stage/stage.h"
 
 namespace nolie {
@@ -30,6 +32,23 @@ const Node* findAnywhere(const Node& within, std::string_view name) {
 
 Condition Hand::at(HandFrame frame) const {
     return Condition::ofHand([this, frame] { return clip_.frame() == frame.frame; }, frame);
+}
+
+Condition Hand::at(std::string_view label) const {
+    if (const auto* timeline = std::get_if<Timeline>(&clip_.symbol().body)) {
+        const auto found = std::ranges::find(timeline->labels, label, &Label::name);
+        if (found != timeline->labels.end()) return at(HandFrame{found->frame});
+    }
+    clip_.stage().fault(fmt::format("the hand has no frame \"{}\"", label));
+    return [] { return false; };
+}
+
+void Hand::checkTarget() const {
+    const std::string over = pointsAt(HandFrame{clip_.frame()});
+    const Node* scene = clip_.parent();
+    if (over.empty() || !scene || scene->find(over)) return;
+    clip_.stage().fault(fmt::format("the hand's frame {} points at \"{}\", which {} lacks", clip_.frame(),
+                                    over, scene->name()));
 }
 
 std::string Hand::pointsAt(HandFrame frame) const {

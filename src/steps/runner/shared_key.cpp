@@ -1,5 +1,7 @@
 #include "steps/runner/shared_key.h"
 
+#include <fmt/core.h>
+
 #include "stage/stage.h"
 
 namespace nolie {
@@ -13,7 +15,8 @@ constexpr float kReturnSeconds = 0.4F;
 SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubbles bubbles, ScenePace pace)
     : StepScene(runner, layout, pace),
       tenseOnMissedDrop_(std::move(bubbles.tenseOnMissedDrop)),
-      pickedCopyShows_(bubbles.pickedCopyShows) {
+      pickedCopyShows_(bubbles.pickedCopyShows),
+      withoutBubble_(std::move(bubbles.withoutBubble)) {
     const Beat ready = [this] { busy = false; };
     if (!bubbles.heroine.empty()) {
         heroine_ = &channel(bubbles.heroine, bubbles.currentHeroine ? *bubbles.currentHeroine : noHeroine_,
@@ -31,9 +34,10 @@ SharedKeyScene::SharedKeyScene(StepRunner& runner, std::string_view layout, Bubb
 }
 
 HintChannel* SharedKeyScene::channelOf(std::string_view key) {
+    // The heroine's first, as an adult's prefix may begin as hers does.
     if (heroine_ && key.starts_with(adults_.front().first)) return heroine_;
     for (const auto& [prefix, each] : adults_) {
-        if (each != heroine_ && key.find(prefix) != std::string_view::npos) return each;
+        if (each != heroine_ && key.starts_with(prefix)) return each;
     }
     return nullptr;
 }
@@ -45,6 +49,11 @@ void SharedKeyScene::request(std::string key) {
 
 void SharedKeyScene::expect(std::string key) {
     HintChannel* asker = channelOf(key);
+    // An empty key asks for nothing.
+    if (!asker && !key.empty() && !std::ranges::count(withoutBubble_, key)) {
+        stage().fault(
+            fmt::format("{} asks for \"{}\", whose prefix names nobody who asks", view().name(), key));
+    }
     for (const auto& [prefix, each] : adults_) {
         if (each->nextAction().empty()) continue;
         each->serve();

@@ -5,9 +5,10 @@
 namespace nolie {
 
 /// The scenes of steps 8 and 9 keep one key for the whole scene, whose prefix names who asks ("h_" the
-/// heroine, "wq_" the queen …). The heroine's requests show in her bubble and everybody else's in the
-/// other one; a hand cursor follows the finger; a small thing dropped where it does not go flies back to
-/// where it was taken from; and while a beat's animation plays (`busy`) presses are ignored.
+/// heroine, "wq_" the queen …): the key begins with it. The heroine's requests show in her bubble and
+/// everybody else's in the other one; a hand cursor follows the finger; a small thing dropped where it does
+/// not go flies back to where it was taken from; and while a beat's animation plays (`busy`) presses are
+/// ignored.
 class SharedKeyScene : public StepScene {
 protected:
     /// Who asks through the others' bubble, by the prefix of the key.
@@ -36,6 +37,9 @@ protected:
         std::vector<Tensing> tenseOnMissedDrop = {};
         /// The label that a copy shows as it is picked up, if the scene's copies have one ("normal").
         std::string_view pickedCopyShows = {};
+        /// The keys that no bubble asks for, as the hand or the glowing things ask instead ("click_witch").
+        /// Any other key must begin with the prefix of somebody who asks, or it is a fault.
+        std::vector<std::string_view> withoutBubble = {};
     };
     /// What a source shows while its copy is carried.
     enum class Source { blank, stays };
@@ -90,6 +94,7 @@ private:
     /// One for each adult; they share the others' bubble and take turns on it.
     std::vector<std::pair<std::string_view, HintChannel*>> adults_;
     std::vector<std::string> staying_;
+    std::vector<std::string_view> withoutBubble_;
     Current targetObject_;
     int targetObjectCurrFrame_ = 1;
     bool returning_ = false;

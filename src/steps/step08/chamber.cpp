@@ -15,7 +15,8 @@ Step8_C::Step8_C(StepRunner& runner, Step8& state)
                              {"w_", currentWitch, {}},
                              {"select_potion", currentWitch, {}}},
                   .tenseOnMissedDrop = {{currentWQ, step8::queenRungs()}},
-                  .pickedCopyShows = "normal"},
+                  .pickedCopyShows = "normal",
+                  .withoutBubble = {"click_plank", "pick_queen", "open_window", "click_mirror"}},
                  {.firstBeat = Frames{10}, .patience = Frames{40}, .happyPause = Frames{30}}),
       step(state) {
     setScreen();

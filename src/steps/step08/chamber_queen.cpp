@@ -11,15 +11,13 @@ void Step8_C::tellQueen() {
         .at(4, countPass(loopCnt), onPass(loopCnt, 1, cue("shake_plank")))
         .at(25, stop, &Step8_C::plankShaking);
     onTap("wooden_plank",
-          wants("click_plank") && showing(woodenPlank, "shake_loop") && showing(clip("hand1"), "click_plank"),
+          wants("click_plank") && showing(woodenPlank, "shake_loop") && hand.at("click_plank"),
           &Step8_C::openPlank);
     script("witchQueen_standing_3_4_Step8C_appear_from_plank_451")
         .at(13, stop, &Step8_C::queenAppearedFromPlank);
 
     onTap("appear_from_plank",
-          wants("pick_queen") && showing(appearFromPlank, "floating_queen") &&
-              showing(clip("hand1"), "pick_queen"),
-          [this] {
+          wants("pick_queen") && showing(appearFromPlank, "floating_queen") && hand.at("pick_queen"), [this] {
               takeUp(appearFromPlank, "Dqueen", false);
               appearFromPlank.setVisible(false);
               arm(hitQueen1);
@@ -51,7 +49,7 @@ void Step8_C::tellQueen() {
             playEffects("wq_angry");
             hand.show("open_window");
         });
-    onTap("window", wants("open_window") && showing(clip("hand1"), "open_window"), &Step8_C::openWindow);
+    onTap("window", wants("open_window") && hand.at("open_window"), &Step8_C::openWindow);
     script("Symbol73copycc_291").at(8, stop, &Step8_C::windowOpened);
     script("Symbol33_572").at(20, stop, &Step8_C::doveCameInside);
     script("witchQueen_standing_3_4_Step8C_how_dare_you_to_come_insde_525")
@@ -62,7 +60,7 @@ void Step8_C::tellQueen() {
         });
     script("Symbol65_573").at(44, stop);
 
-    onTap("queen1", wants("wq_queen2") && showing(clip("hand1"), "click_queen1"), [this] {
+    onTap("queen1", wants("wq_queen2") && hand.at("click_queen1"), [this] {
         resetHint();
         queen1.show("throw_magic_on_dove");
         expect("w_window");  // asked once the witch has wondered at herself

@@ -165,7 +165,7 @@ void Step8_C::tellReturn() {
     script("mc_mirror_man_appear_Step8C_545").at(36, cue("dove_appear_in_cage")).at(43, stop, [this] {
         if (wants("click_mirror").holds()) hand.show("click_mirror");
     });
-    onTap("mirror", wants("click_mirror") && showing(clip("hand1"), "click_mirror"), [this] {
+    onTap("mirror", wants("click_mirror") && hand.at("click_mirror"), [this] {
         resetHint();
         request("");
         mirror.show("my_queen_you_are_fairest");

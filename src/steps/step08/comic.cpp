@@ -5,8 +5,15 @@
 namespace nolie {
 
 Step8_A::Step8_A(StepRunner& runner, Step8& /*state*/)
-    : SharedKeyScene(runner, "Step8_A", {}, {.firstBeat = Frames{10}}) {
-    onTap("witch", wants("click_witch") && showing(hand1, "click_witch"), &Step8_A::startComic);
+    : SharedKeyScene(runner, "Step8_A",
+                     {.heroine = {},
+                      .currentHeroine = nullptr,
+                      .heroineMoods = {},
+                      .others = {},
+                      .adults = {},
+                      .withoutBubble = {"click_witch"}},
+                     {.firstBeat = Frames{10}}) {
+    onTap("witch", wants("click_witch") && hand.at("click_witch"), &Step8_A::startComic);
     script("mc_comic_Step8A_15")
         .at(1, stop)
         .at(16, cue("nolie_shock"), cue("mom_shock"), cue("dad_shock"))

@@ -18,7 +18,8 @@ SharedKeyScene::Bubbles Step9_B::bubbles(Step9_B& scene) {
             .heroineMoods = {},
             .others = "hintWQ",
             .adults = {{"wq_", scene.currentWQ, queenWaits()}},
-            .tenseOnMissedDrop = {{scene.currentWQ, queenWaits().ladder}}};
+            .tenseOnMissedDrop = {{scene.currentWQ, queenWaits().ladder}},
+            .withoutBubble = {"open_door", "click_mirror1", "click_mirror2", "click_huntsman"}};
 }
 
 Step9_B::Step9_B(StepRunner& runner, Step9& state)

@@ -20,7 +20,7 @@ private:
     void setScreen();
     void decideFirstAction() override;
     void beforeReturn(Node& copy) override;
-    Condition handShows(std::string label) const { return showing(hand1, std::move(label)); }
+    Condition handShows(std::string_view label) const { return hand.at(label); }
     /// The queen goes on the finger, to be put down where the hand points.
     void liftQueen(Clip& from, std::string_view carriedAs, std::string_view to, std::string_view handLabel);
     void doorOpened();

@@ -36,7 +36,8 @@ SharedKeyScene::Bubbles Step9_A::bubbles(Step9_A& scene) {
             .adults = {{"d_", scene.currentDad, grownUpWaits()}, {"wq_", scene.currentWQ, grownUpWaits()}},
             .heroinePrefix = "lr_",
             .tenseOnMissedDrop = {{scene.currentLiravel, princessMisses()},
-                                  {scene.currentAdult, grownUpMisses()}}};
+                                  {scene.currentAdult, grownUpMisses()}},
+            .withoutBubble = {"p_Dprince1"}};
 }
 
 Step9_A::Step9_A(StepRunner& runner, Step9& state)

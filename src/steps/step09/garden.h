@@ -21,7 +21,7 @@ private:
     void decideFirstAction() override;
     void afterFewMonthsGone();
     void beforeReturn(Node& copy) override;
-    Condition handShows(std::string label) const { return showing(hand1, std::move(label)); }
+    Condition handShows(std::string_view label) const { return hand.at(label); }
 
     // garden_birds.cpp
     void tellBirds();
