@@ -222,7 +222,9 @@ void checkNesting(const Draft& draft, int index, std::vector<Visit>& visits) {
             throw BuildError(symbol.source, "{} has no child \"{}\" to mask with", symbol.name, layer.mask);
         }
         for (const std::string& drawn : layer.drawnAs) {
-            if (std::ranges::count(timeline->layers, drawn, &Layer::name) == 0) {
+            // "pond.duck" is a path, as the game finds it: only its first name is this symbol's to hold.
+            const std::string held = drawn.substr(0, drawn.find('.'));
+            if (std::ranges::count(timeline->layers, held, &Layer::name) == 0) {
                 throw BuildError(symbol.source, "{}'s \"{}\" stands for \"{}\", which {} does not hold",
                                  symbol.name, layer.name, drawn, symbol.name);
             }
