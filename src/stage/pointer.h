@@ -47,6 +47,8 @@ private:
     void startDrag(Owner owner, Node& node, Point grip = {});
     void stopDrag(const Owner& owner);
     void moveTo(Point at);
+    /// What is carried may change its pose or move its limbs while the finger rests: it is fitted again.
+    void keepCarriedInSight() { moveTo(touch_); }
     void send(PointerAction action, Node& target);
 
     Stage& stage_;

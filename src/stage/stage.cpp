@@ -145,6 +145,7 @@ void Stage::runFrame() {
     });
     runScripts(0, *root_);
     sweep();
+    pointer_.keepCarriedInSight();
 }
 
 void Stage::runScripts(std::size_t from, const Node& tree) {

@@ -116,6 +116,20 @@ TEST(Pointer, APressFirstMovesTheDraggedThingAndTheDragEndsWithItsScope) {
     EXPECT_EQ(copy.position(), (Point{300, 200}));
 }
 
+TEST(Pointer, WhatIsCarriedStaysInSightWhenItGrowsWhileTheFingerRests) {
+    TestStage t;
+    Node& copy = t.addBox();
+    Scope scene(t.stage);
+    scene.drag(copy, {50, 50});
+    t.stage.pointer().move({400, 430});
+    ASSERT_EQ(copy.bounds().bottom(), 480);
+
+    copy.setScale(1.5F);  // as a new pose would, or a swinging leg
+    t.stage.runFrames(1);
+    EXPECT_LE(copy.bounds().bottom(), 480);
+    EXPECT_GE(copy.bounds().y, 0);
+}
+
 TEST(Pointer, BoundsHoldHiddenAndMirroredAndABlankClipHasNone) {
     TestStage t("holder thing box\n  blank\n  there - 1 -\n");
     Clip& thing = t.show("thing");

@@ -34,6 +34,10 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
          R"(<g id="x" data-symbol="layout"><use data-name="duck1" href="duck.svg#duck"/>
                 <rect data-name="hitDuck" data-hit="" data-for="duck1.goose" width="9" height="9"/></g>)",
          "duck1.goose"},
+        {"bad.svg",
+         R"(<g id="x" data-symbol="layout"><use data-name="duck1" href="duck.svg#duck"/>
+                <rect data-name="hitDuck" data-hit="" data-for="goose.wing" width="9" height="9"/></g>)",
+         "goose"},
         {"bad.clips", "clip duck 3", "duck"},
         {"bad.clips", "clip pond 3\n  + goose", "goose"},
         {"bad.clips", "clip pond 3\n  + pond", "itself"},
@@ -53,6 +57,15 @@ TEST(AssetBuild, BadInputStopsItWithTheFileAndTheName) {
                     ThrowsMessage<BuildError>(AllOf(HasSubstr(row.file), HasSubstr(row.named))))
             << row.text;
     }
+}
+
+TEST(AssetBuild, AHitAreaMayStandForADrawingInsideOneOfItsLayout) {
+    TestAssets assets;
+    assets.write("duck.svg", kDuck);
+    assets.write("pond.clips",
+                 "clip nest 1\n  + duck name=egg\n"
+                 "clip pond 1\n  + nest name=nest1\n  + duck name=hitEgg for=nest1.egg");
+    EXPECT_NO_THROW(assets.build());
 }
 
 TEST(AssetBuild, ClipsNestedDeeperThanTheGameBuildsStopIt) {

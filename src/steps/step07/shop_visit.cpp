@@ -54,8 +54,10 @@ void Step7_A::tellVisit() {
     // The king rides in the horse's saddle, so the hand points at the horse, up where he sits.
     namedAtRunTime("king");
     onTap("king", hand.at(HandFrame{2}), [this] {
+        // They are taken down at the size that they sat in the saddle, whatever the finger landed on.
+        const TakenFrom riders = takenFrom(horse);
         horse.show("normal");
-        pick("Dboth", "hitPlaceKeepBoth", HandFrame{3}, carnival::kAsDrawn);
+        pick("Dboth", "hitPlaceKeepBoth", HandFrame{3}, riders);
     });
     onDrop("Dboth", "hitPlaceKeepBoth", hand.at(HandFrame{3}), &Step7_A::bothDismounted, DropTest::overlap);
     script("Symbol44_341")
