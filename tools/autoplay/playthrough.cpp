@@ -14,7 +14,7 @@ constexpr int kStallFrames = 900;
 constexpr long kEndlessSceneFrames = 40'000;
 /// The steps in which every hit area says which drawing it stands for (`data-for`); in the others an area
 /// that does not say so passes, until they are held to it too.
-constexpr std::array kStepsHeldToTheirDrawings{1, 2, 3, 4, 5, 9};
+constexpr std::array kStepsHeldToTheirDrawings{1, 2, 3, 4, 5, 8, 9};
 
 bool isStory(std::string_view screen) { return screen.starts_with("Step") || screen == "Climax"; }
 
