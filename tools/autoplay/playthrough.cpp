@@ -12,9 +12,6 @@ namespace {
 /// Longer than the finale, which is the longest that the game goes on by itself.
 constexpr int kStallFrames = 900;
 constexpr long kEndlessSceneFrames = 40'000;
-/// The steps in which every hit area says which drawing it stands for (`data-for`); in the others an area
-/// that does not say so passes, until they are held to it too.
-constexpr std::array kStepsHeldToTheirDrawings{1, 2, 3, 4, 5, 6, 7, 10};
 
 bool isStory(std::string_view screen) { return screen.starts_with("Step") || screen == "Climax"; }
 
@@ -62,9 +59,10 @@ void Playthrough::screenRequested(std::string_view name) {
     screen_ = name;
     scene_.clear();
     framesInScene_ = 0;
-    // In every step a carried thing that grows, shrinks or is cut by an edge is a fault.
+    // In every step a carried thing that grows, shrinks or is cut by an edge is a fault, and so is a hit area
+    // that does not say which drawing it stands for.
     strict_ = name.starts_with("Step");
-    player_.demandDrawings(strict_ && std::ranges::count(kStepsHeldToTheirDrawings, stepOf(name)) > 0);
+    player_.demandDrawings(strict_);
 }
 
 void Playthrough::sceneAnnounced(std::string_view name) {
