@@ -106,8 +106,8 @@ void Step5_A::tellDressing() {
     script("Symbol63copy_332")
         .at(6, stop,
             [this] {
-                cribhit1.setVisible(true);
-                cribhit1.setTouchable(true);
+                hitCrib.setVisible(true);
+                hitCrib.setTouchable(true);
                 reveal(arrow1, 2);
                 arrow1.play();
             })
@@ -155,17 +155,17 @@ void Step5_A::momStopFeedingMilk() {
     milk.setVisible(true);
     reveal(arrow2, 1);
     arrow2.play();
-    cribhit1.setVisible(true);
-    cribhit1.setTouchable(true);
+    hitCrib.setVisible(true);
+    hitCrib.setTouchable(true);
     queenHint.expect("fr_moveCrib");
 }
 
 void Step5_A::rockCrib(const PointerEvent& move) {
-    if (queenHint.nextAction() != "fr_moveCrib" || !cribhit1.bounds().contains(move.at)) return;
+    if (queenHint.nextAction() != "fr_moveCrib" || !hitCrib.bounds().contains(move.at)) return;
     if (arrow2.visible()) {
         moveCntr = 0;
         arrow2.setVisible(false);
-        cribhit1.setTouchable(false);
+        hitCrib.setTouchable(false);
         baby.show("moveCrib1");
         crib.setVisible(false);
         outerPart.setVisible(false);

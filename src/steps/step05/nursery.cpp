@@ -67,7 +67,7 @@ void Step5_A::setScreen() {
     blanket.ignoreTouch();
     knockMC.ignoreTouch();
     knockMC2.ignoreTouch();
-    cribhit1.setTouchable(false);
+    hitCrib.setTouchable(false);
     // What is tapped answers by its own name, whatever part of its picture the finger is on.
     for (Node* whole : {static_cast<Node*>(&lampMC), static_cast<Node*>(&speakerMC), &crib.child("toy")}) {
         whole->touchAsWhole();

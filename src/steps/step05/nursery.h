@@ -128,7 +128,7 @@ private:
     Clip& bSmoke1 = clip("bSmoke1");
     Clip& arrow1 = clip("arrow1");
     Clip& arrow2 = clip("arrow2");
-    Node& cribhit1 = child("cribhit1");
+    Node& hitCrib = child("hitCrib");
     Node& milk = child("milk");
 
     static constexpr Point kBubbleOverQueen{474, 166};

@@ -21,9 +21,9 @@ void Step10_A::tellDrawer() {
     });
     onTap("makeupbox", heroine.asks("fr_makeupbox"), [this] {
         drawer.child("makeupbox2").setVisible(false);
-        pick("Dmakeupbox", "dropmakeupbox", HandFrame{14});
+        pick("Dmakeupbox", "hitPlaceMakeupBox", HandFrame{14});
     });
-    onDrop("Dmakeupbox", "dropmakeupbox", heroine.asks("fr_makeupbox") && hand.at(HandFrame{14}), [this] {
+    onDrop("Dmakeupbox", "hitPlaceMakeupBox", heroine.asks("fr_makeupbox") && hand.at(HandFrame{14}), [this] {
         loopCntH = 0;
         resetHint(heroine);
         nolie2.show("normal");

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array kHitAreas{
     "hitPlaceHead",       "hitPlaceDoor",      "hitPlacePickGlass", "hitPlaceKeepGlass", "hitPlacePickBasket",
-    "hitPlaceKeepBasket", "hitPlaceHideBunny", "hitPlaceCenter",    "hitPlaceKeepBunny", "dropmakeupbox"};
+    "hitPlaceKeepBasket", "hitPlaceHideBunny", "hitPlaceCenter",    "hitPlaceKeepBunny", "hitPlaceMakeupBox"};
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void chooseMat(Player& player) {
 void rockCrib(Player& player) {
     const Node* arrow1 = player.scene().find("arrow1");
     const Node* arrow2 = player.scene().find("arrow2");
-    if ((arrow1 && arrow1->visible()) || (arrow2 && arrow2->visible())) player.rub("cribhit1");
+    if ((arrow1 && arrow1->visible()) || (arrow2 && arrow2->visible())) player.rub("hitCrib");
 }
 
 void nursery(Player& player) {
