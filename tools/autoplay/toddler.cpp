@@ -99,7 +99,8 @@ bool Toddler::isExit(Point at) const {
     const ScreenMovie* screen = game_.host().loadedObject();
     if (!screen || screen->GameStateG == ScreenState::selection) return true;  // the step is over
     const std::string& name = game_.stage().targetAt(at).name();
-    return name.starts_with("btnHome") || name.starts_with("btnReplay") || name == "btnMap" ||
+    // A scene's own home button (the pot's close-up "btnHome1") stays in the step, so she may press it.
+    return name == "btnHome" || name == "btnHomeL" || name.starts_with("btnReplay") || name == "btnMap" ||
            name == "btnMenu";
 }
 
