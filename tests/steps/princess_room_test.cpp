@@ -82,6 +82,14 @@ protected:
     }
 
     Step10 step;
+    /// Takes what she holds in her right hand by its area, which lies on it, and carries it at its size.
+    void takeWhatSheHolds(const char* area) {
+        expectOnWhatSheHolds(area);
+        const Rect held = heldBy("nolie2", "holdR");
+        rig.tap(area);
+        expectCarriedAsLargeAs(held);
+    }
+
     SceneRig rig;
     Stage& stage = rig.stage();
 };
@@ -93,18 +101,12 @@ TEST_F(PrincessRoomTest, TheBasketAndTheGlassAreTakenFromHerHandWhereAndAsTheyAr
     answer("nolie1", "bubbleH", "fr_center");
     answer("hitPlaceCenter", 2);
     waitFor("bubbleH", "fr_keepBasket");
-    expectOnWhatSheHolds("hitPlacePickBasket");
-    const Rect basket = heldBy("nolie2", "holdR");
-    rig.tap("hitPlacePickBasket");
-    expectCarriedAsLargeAs(basket);
+    takeWhatSheHolds("hitPlacePickBasket");
     answer("hitPlaceKeepBasket", 2);
     answer("glass", "bubbleH", "fr_water");
     answer("nolie2", 2);
     waitFor("bubbleH", "fr_keepGlass");
-    expectOnWhatSheHolds("hitPlacePickGlass");
-    const Rect glass = heldBy("nolie2", "holdR");
-    rig.tap("hitPlacePickGlass");
-    expectCarriedAsLargeAs(glass);
+    takeWhatSheHolds("hitPlacePickGlass");
 }
 
 TEST_F(PrincessRoomTest, DoneWaitsBelowTheStageAndNoDressIsTakenOnceItIsPressed) {
