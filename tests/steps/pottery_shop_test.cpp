@@ -135,15 +135,23 @@ struct Potter {
     const char* arms;
 };
 
-class PotterAtTheWheelTest : public testing::TestWithParam<Potter> {};
+class PotterAtTheWheelTest : public testing::TestWithParam<Potter> {
+protected:
+    /// The shop once the potter has sat down to shape the clay; null if the step ended first.
+    Node* atTheWheel() {
+        const Potter& potter = GetParam();
+        return play.playUntil("Step7_A",
+                              [&](Node& scene) { return scene.clip(potter.who).shows(potter.pose); });
+    }
+
+    Step7Playthrough play;
+};
 
 // The lady and then the princess sit behind the wheel, and as the pot takes shape both their hands are on
 // the clay, in front of it, where their arms reach.
 TEST_P(PotterAtTheWheelTest, HerHandsAreOnTheClay) {
     const Potter& potter = GetParam();
-    Step7Playthrough play;
-    Node* shop =
-        play.playUntil("Step7_A", [&](Node& scene) { return scene.clip(potter.who).shows(potter.pose); });
+    Node* shop = atTheWheel();
     ASSERT_NE(shop, nullptr);
     for (int frame = 0; frame < 24; frame += 3, play.stage().runFrames(3)) {
         ASSERT_TRUE(shop->clip(potter.who).shows(potter.pose));
@@ -151,6 +159,30 @@ TEST_P(PotterAtTheWheelTest, HerHandsAreOnTheClay) {
         EXPECT_GT(seen.left, 8) << "her left hand, " << frame << " frames on";
         EXPECT_GT(seen.right, 8) << "her right hand, " << frame << " frames on";
         EXPECT_EQ(seen.astray, 0) << frame << " frames on";
+    }
+}
+
+// As a potter shapes clay on a turning wheel, her palms cup its sides, low on the lump and round the belly
+// of the pot as it rises, at every frame of its rise: never on its top corners.
+TEST_P(PotterAtTheWheelTest, HerPalmsCupTheSidesOfTheClayAsItRises) {
+    const Potter& potter = GetParam();
+    Node* shop = atTheWheel();
+    ASSERT_NE(shop, nullptr);
+    Puppet& arms = *shop->clip(potter.arms).puppet();
+    for (int frame = 0; frame < 24; ++frame, play.stage().runFrames(1)) {
+        ASSERT_TRUE(shop->clip(potter.who).shows(potter.pose));
+        const Rect clay = shop->clip("soil").child("pot").bounds();
+        for (const char* hand : {"holdL", "holdR"}) {
+            arms.wear(hand, "common/glint");  // in the palm
+            const Point palm = arms.worn(hand)->toStage().origin();
+            arms.takeOff(hand);
+            const float outwards = (palm.x - clay.centre().x) * (hand == std::string_view("holdR") ? 1 : -1);
+            EXPECT_GT(outwards, 0.38F * clay.width)
+                << hand << " lies over the clay, " << frame << " frames on";
+            EXPECT_GT(palm.y, clay.y + 0.45F * clay.height)
+                << hand << " rests on the top of the clay, " << frame << " frames on";
+            EXPECT_LT(palm.y, clay.bottom()) << hand << " is below the clay, " << frame << " frames on";
+        }
     }
 }
 
