@@ -107,6 +107,35 @@ TEST_P(MerryGoRoundFacesTest, EveryRidersFaceStaysClearAllTheWayRound) {
     }
 }
 
+// Each horse rides on its pole as it goes round: on the near half of the turn, below the middle of the
+// ride, the pole passes in front of the pony, up through its saddle, and on the far half behind it.
+TEST_F(MerryGoRoundTest, EachHorseIsPlainlyOnItsPoleAllTheWayRound) {
+    start();
+    seatAll({"kayla", "jake", "akito", "rose", "nolie"});
+    stage.runFrames(10);
+    rig.tap("handle1");
+    int near = 0, far = 0;
+    for (int frame = 1; frame <= 44; ++frame) {
+        stage.runFrames(1);
+        float middle = 0;
+        for (int horse = 1; horse <= 5; ++horse)
+            middle += scene().child("roundMC.horse" + std::to_string(horse)).toStage().origin().y / 5;
+        for (int horse = 1; horse <= 5; ++horse) {
+            Clip& seat = scene().clip("roundMC.horse" + std::to_string(horse));
+            const Node& pony = *seat.child("shaft").parent()->children().front();
+            const Point onThePole = seat.toStage() * Point{0, -70};  // on its belly, under the saddle
+            ASSERT_TRUE(pony.drawsAt(onThePole)) << seat.label();
+            const bool nearHalf = seat.toStage().origin().y > middle;
+            ++(nearHalf ? near : far);
+            EXPECT_EQ(drawnOver(pony, onThePole) == "shaft", nearHalf)
+                << "the pony of " << seat.label() << " on the " << (nearHalf ? "near" : "far") << " half, "
+                << frame << " frames into the ride";
+        }
+    }
+    EXPECT_GT(near, 40);
+    EXPECT_GT(far, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(RidingAndCheering, MerryGoRoundFacesTest,
                          testing::Values(Ride{"ride", {"kayla", "jake", "akito", "rose", "nolie"}},
                                          Ride{"yeah", {"kayla", "jake", "akito", "rose", "nolie"}},

@@ -27,13 +27,20 @@ void Step7_C::decideFirstAction() {
     showHandPointerCntr = 0;
 }
 
-// The horses further back are drawn first, so that no horse behind covers a rider in front.
+// The horses further back are drawn first, so that no horse behind covers a rider in front. A horse on
+// the near half of the turn, below the middle of the ride, has the foot of its pole in front of it.
 void Step7_C::drawHorsesByDepth() {
     std::vector<Node*> horses;
-    for (int horse = 1; horse <= kHorses; ++horse)
+    float middle = 0;
+    for (int horse = 1; horse <= kHorses; ++horse) {
         horses.push_back(&roundMC.child("horse" + std::to_string(horse)));
+        middle += horses.back()->toStage().origin().y / kHorses;
+    }
     std::ranges::stable_sort(horses, {}, [](const Node* horse) { return horse->toStage().origin().y; });
-    for (Node* horse : horses) horse->raise();
+    for (Node* horse : horses) {
+        horse->raise();
+        if (Node* pole = horse->find("shaft")) pole->setVisible(horse->toStage().origin().y > middle);
+    }
 }
 
 // Now and then the hand points at one of the children who still wait.
