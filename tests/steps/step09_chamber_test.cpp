@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "steps/scene_rig.h"
 
 namespace nolie {
@@ -73,14 +75,18 @@ protected:
         rig.tap("queen2");
         for (int frame = 0; frame < 100 && !clip("queen2").shows("drink_potion"); ++frame) stage.runFrames(1);
     }
-    /// Up to her place by the mirror, which has come, and the brush, which waits to be taken.
-    void untilTheBrush() {
+    /// Up to her place by the mirror, where she has begun the kiss that brings it.
+    void untilTheKiss() {
         untilShesDrinking();
         untilAsked("wq_Dqueen1");
         rig.tap("queen2");
         rig.tap("hitQueen1");
         untilAsked("wq_queen2");
         rig.tap("queen1");
+    }
+    /// On until the mirror has come, and the brush, which waits to be taken.
+    void untilTheBrush() {
+        untilTheKiss();
         untilAsked("wq_queen3");
         rig.tap("queen1");
         untilAsked("wq_Dbrush");
@@ -138,6 +144,32 @@ TEST_F(Step9ChamberTest, AMissedBrushFliesBackAndTheQueenTurnsTense) {
     rig.tap("brush");
     rig.tap("queen1");
     EXPECT_TRUE(clip("queen1").shows("apply_brush_on_lips"));
+}
+
+// She wakes the mirror with a kiss blown from her fingertips: her hand comes up to her lips, below her
+// eyes, and nowhere in the kiss does it lie over them.
+TEST_F(Step9ChamberTest, TheQueenBlowsTheKissFromHerLipsAndHerEyesStayClear) {
+    untilTheKiss();
+    ASSERT_TRUE(clip("queen1").shows("appear_mirror_by_kiss"));
+    Puppet& queen = *clip("queen1").puppet();
+    float closest = std::numeric_limits<float>::max();
+    float eyesToLips = 0;
+    for (int sample = 1; clip("queen1").shows("appear_mirror_by_kiss") && sample <= 50; ++sample) {
+        const Point lips = queen.markAt("lips").value(), eye = queen.markAt("eye").value();
+        const Point lipsOnStage = queen.toStage() * lips;
+        // Her other eye mirrors this one about her lips; her head tilts only a little as she blows.
+        const float eyes =
+            std::max((queen.toStage() * eye).y, (queen.toStage() * Point{2 * lips.x - eye.x, eye.y}).y);
+        queen.wear("holdL", "common/glint");  // in the palm
+        const Point palm = queen.worn("holdL")->toStage().origin();
+        queen.takeOff("holdL");
+        eyesToLips = lipsOnStage.y - eyes;
+        EXPECT_GT(palm.y, eyes + eyesToLips / 2)
+            << "her hand is over her eyes, " << sample << " half frames into the kiss";
+        closest = std::min(closest, std::hypot(palm.x - lipsOnStage.x, palm.y - lipsOnStage.y));
+        stage.update(Stage::kFrameTime / 2);
+    }
+    EXPECT_LT(closest, eyesToLips) << "her hand never comes to her lips";
 }
 
 // The mirror answers twice; the second answer, the rage and the huntsman follow; the box that misses flies
