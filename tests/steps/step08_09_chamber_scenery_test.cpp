@@ -51,9 +51,9 @@ std::vector<std::string> sceneryOver(const Node& scene, const Node& above, float
     return over;
 }
 
-class QueensChamberSceneryTest : public testing::TestWithParam<ChamberView> {};
+class Step8And9ChamberSceneryTest : public testing::TestWithParam<ChamberView> {};
 
-TEST_P(QueensChamberSceneryTest, NothingInTheSceneryCoversATappedPlaceOrAFace) {
+TEST_P(Step8And9ChamberSceneryTest, NothingInTheSceneryCoversATappedPlaceOrAFace) {
     const ChamberView& view = GetParam();
     SceneRig rig;
     Step8 step8;
@@ -124,7 +124,7 @@ const ChamberView kViews[] = {
 
 std::string nameOfView(const testing::TestParamInfo<ChamberView>& view) { return view.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Step8AndStep9, QueensChamberSceneryTest, testing::ValuesIn(kViews), nameOfView);
+INSTANTIATE_TEST_SUITE_P(Chamber, Step8And9ChamberSceneryTest, testing::ValuesIn(kViews), nameOfView);
 
 }  // namespace
 }  // namespace nolie
