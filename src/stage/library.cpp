@@ -45,18 +45,22 @@ Library::Library(std::filesystem::path folder, Canvas* canvas, std::size_t readA
 bool Library::isNameOfSomething(std::string_view name) const { return childNames_.contains(name); }
 
 std::set<std::string, std::less<>> Library::namesWithin(std::string_view folder) const {
-    std::vector<const Symbol*> inFolder;
-    for (const Symbol& symbol : table_.symbols) {
-        if (symbol.folder() == folder) inFolder.push_back(&symbol);
-    }
     std::set<std::string, std::less<>> names;
-    visitWithin(inFolder, [&names](const Symbol& each) {
+    visitWithin(symbolsIn(folder), [&names](const Symbol& each) {
         names.emplace(each.shortName());
         if (const auto* timeline = std::get_if<Timeline>(&each.body)) {
             for (const Layer& layer : timeline->layers) names.insert(layer.name);
         }
     });
     return names;
+}
+
+std::vector<const Symbol*> Library::symbolsIn(std::string_view folder) const {
+    std::vector<const Symbol*> inFolder;
+    for (const Symbol& symbol : table_.symbols) {
+        if (symbol.folder() == folder) inFolder.push_back(&symbol);
+    }
+    return inFolder;
 }
 
 void Library::visitWithin(std::vector<const Symbol*> from,
@@ -83,20 +87,31 @@ void Library::visitWithin(std::vector<const Symbol*> from,
 }
 
 const std::vector<int>& Library::pagesWithin(const Symbol& symbol) const {
-    const auto [found, isNew] = pagesWithin_.try_emplace(&symbol);
-    if (!isNew) return found->second;
+    auto found = pagesWithin_.find(&symbol);
+    if (found == pagesWithin_.end()) found = pagesWithin_.emplace(&symbol, pagesOf({&symbol})).first;
+    return found->second;
+}
+
+const std::vector<int>& Library::pagesInFolder(std::string_view folder) const {
+    auto found = pagesInFolder_.find(folder);
+    if (found != pagesInFolder_.end()) return found->second;
+    return pagesInFolder_.emplace(std::string(folder), pagesOf(symbolsIn(folder))).first->second;
+}
+
+std::vector<int> Library::pagesOf(std::vector<const Symbol*> from) const {
+    std::vector<int> pages;
     std::vector<bool> marked(pages_.size());
-    visitWithin({&symbol}, [&](const Symbol& each) {
+    visitWithin(std::move(from), [&](const Symbol& each) {
         const auto* drawing = std::get_if<Drawing>(&each.body);
         if (!drawing) return;
         for (const Piece& piece : drawing->pieces) {
             const int page = piece.picture == kNone ? kNone : table_.pictures[piece.picture].page;
             if (page == kNone || marked[page]) continue;
             marked[page] = true;
-            found->second.push_back(page);
+            pages.push_back(page);
         }
     });
-    return found->second;
+    return pages;
 }
 
 void Library::notePagesWithin(const Symbol& symbol, std::vector<bool>& pages) const {
@@ -104,13 +119,24 @@ void Library::notePagesWithin(const Symbol& symbol, std::vector<bool>& pages) co
     for (const int page : pagesWithin(symbol)) pages[page] = true;
 }
 
-void Library::readAhead(const Symbol& symbol) {
+void Library::notePagesInFolder(std::string_view folder, std::vector<bool>& pages) const {
+    pages.resize(pages_.size());
+    for (const int page : pagesInFolder(folder)) pages[page] = true;
+}
+
+void Library::readAhead(const Symbol& symbol) { readAhead(pagesWithin(symbol), PageReader::Order::soon); }
+
+void Library::readAheadFolder(std::string_view folder) {
+    readAhead(pagesInFolder(folder), PageReader::Order::later);
+}
+
+void Library::readAhead(const std::vector<int>& pages, PageReader::Order order) {
     if (!reader_) return;
     std::vector<int> unread;
-    for (const int page : pagesWithin(symbol)) {
+    for (const int page : pages) {
         if (!pages_[page].texture) unread.push_back(page);
     }
-    reader_->ask(unread);
+    reader_->ask(unread, order);
 }
 
 void Library::keepReadAheadOnly(const std::vector<bool>& pages) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kTableFile = "symbols.bin";
 
     /// What is read ahead stops once textures and pages ready come to so much.
-    static constexpr std::size_t kReadAheadCeiling = std::size_t{96} << 20;
+    static constexpr std::size_t kReadAheadCeiling = std::size_t{80} << 20;
 
     /// Without a canvas nothing can be drawn, and no texture is ever read.
     Library(std::filesystem::path folder, Canvas* canvas, std::size_t readAheadCeiling = kReadAheadCeiling);
@@ -52,6 +53,10 @@ public:
     /// loaded, so that the picture that first shows one only uploads it. No more than the ceiling is
     /// held with them.
     void readAhead(const Symbol& symbol);
+    /// The same, after whatever else is asked, for everything that the symbols of a folder ("step05") can
+    /// show.
+    void readAheadFolder(std::string_view folder);
+    void notePagesInFolder(std::string_view folder, std::vector<bool>& pages) const;
     /// Forgets the pages read ahead, ready or not, that are not marked.
     void keepReadAheadOnly(const std::vector<bool>& pages);
     /// Reads, side by side, those of the marked pages that are not loaded yet, or takes them as they were
@@ -90,6 +95,10 @@ private:
     Image unpack(int page) const;
     /// The pages within each symbol, by its place in the table, in the order they are first reached.
     const std::vector<int>& pagesWithin(const Symbol& symbol) const;
+    const std::vector<int>& pagesInFolder(std::string_view folder) const;
+    std::vector<int> pagesOf(std::vector<const Symbol*> from) const;
+    std::vector<const Symbol*> symbolsIn(std::string_view folder) const;
+    void readAhead(const std::vector<int>& pages, PageReader::Order order);
     /// Calls `see` once for the symbol and for each that it can show, at any depth.
     void visitWithin(std::vector<const Symbol*> from, const std::function<void(const Symbol&)>& see) const;
     /// Lets the reader fill what textures leave of the ceiling.
@@ -113,6 +122,7 @@ private:
     std::size_t peak_ = 0;
     std::vector<std::pair<int, std::size_t>> heldAtPeak_;  ///< page and bytes
     mutable std::unordered_map<const Symbol*, std::vector<int>> pagesWithin_;
+    mutable std::map<std::string, std::vector<int>, std::less<>> pagesInFolder_;
     std::unique_ptr<PageReader> reader_;  ///< last, as it unpacks with the rest; none without a canvas
 };
 

@@ -12,13 +12,18 @@ PageReader::~PageReader() {
     worker_.join();
 }
 
-void PageReader::ask(const std::vector<int>& pages) {
+void PageReader::ask(const std::vector<int>& pages, Order order) {
     const std::scoped_lock lock(mutex_);
+    std::vector<int> asked;
     for (const int page : pages) {
-        if (page == reading_ || ready_.contains(page) || std::ranges::find(queue_, page) != queue_.end())
+        const auto queued = std::ranges::find(queue_, page);
+        if (order == Order::soon && queued != queue_.end())
+            queue_.erase(queued);
+        else if (queued != queue_.end())
             continue;
-        queue_.push_back(page);
+        if (page != reading_ && !ready_.contains(page)) asked.push_back(page);
     }
+    queue_.insert(order == Order::soon ? queue_.begin() : queue_.end(), asked.begin(), asked.end());
     changed_.notify_all();
 }
 

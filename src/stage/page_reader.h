@@ -26,8 +26,10 @@ public:
     PageReader& operator=(const PageReader&) = delete;
     ~PageReader();
 
-    /// Queues, in this order, the pages that are not queued, being read or ready already.
-    void ask(const std::vector<int>& pages);
+    /// Queues, in this order, the pages that are not being read or ready already: before all others if
+    /// they are soon to be shown, after them otherwise.
+    enum class Order { soon, later };
+    void ask(const std::vector<int>& pages, Order order);
     /// Whether `take` has the page, ready or being read. A page that is only queued leaves the queue, for
     /// the caller to read it at once.
     bool claim(int page);

@@ -208,6 +208,7 @@ void Stage::readTextures(Release release) const {
         for (const auto& made : std::exchange(madeSinceRelease_, {})) {
             if (const auto node = made.lock()) notePagesWithin(*node, ahead);
         }
+        if (!folderAhead_.empty()) library_.notePagesInFolder(folderAhead_, ahead);
         library_.keepReadAheadOnly(ahead);
     }
     if (release == Release::setAside) library_.setAside(wanted);
@@ -219,6 +220,13 @@ void Stage::readTextures(Release release) const {
 void Stage::notePagesShown(const Node& tree, std::vector<bool>& pages) const {
     if (const auto* puppet = dynamic_cast<const Puppet*>(&tree)) library_.notePages(puppet->drawing_, pages);
     for (const auto& child : tree.children()) notePagesShown(*child, pages);
+}
+
+void Stage::readAheadFolder(std::string folder) {
+    if (!library_.draws()) return;
+    // What was read ahead for the last folder goes at the next release.
+    folderAhead_ = std::move(folder);
+    library_.readAheadFolder(folderAhead_);
 }
 
 void Stage::notePagesWithin(const Node& tree, std::vector<bool>& pages) const {

@@ -78,6 +78,9 @@ public:
     /// never held at once. What both show stays.
     void releaseTexturesBeforeBuilding() { releaseBeforeBuilding_ = releaseTextures_ = true; }
     void setHeldWhileBuilding(std::size_t bytes) { heldWhileBuilding_ = bytes; }
+    /// A screen whose symbols lie in this folder ("step05") is coming: what they can show is read ahead,
+    /// after what is made meanwhile, and kept until another folder is named.
+    void readAheadFolder(std::string folder);
 
     /// What the stage holds: the nodes on it, and what scopes have set going and not yet ended.
     struct Holdings {
@@ -168,6 +171,7 @@ private:
     mutable std::size_t heldAfterRelease_ = 0;
     mutable std::vector<bool> wanted_;  ///< by page: what the drawings made since the last reading lie on
     mutable std::vector<std::weak_ptr<Node>> madeSinceRelease_;  ///< and read ahead for
+    std::string folderAhead_;
     std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
 };
 

@@ -213,9 +213,28 @@ TEST_F(Pages, APageReadAheadThatCannotBeReadThrowsWhenItIsShownAsAnyOther) {
     EXPECT_THROW(stage.runFrames(1), AssetError);
 }
 
+TEST_F(Pages, WhatAComingScreensFolderCanShowIsReadAheadAndKeptUntilAnotherFolderIsNamed) {
+    stage.readAheadFolder("t");
+    waitForReadAhead(library);
+    EXPECT_EQ(library.uploadedBytes(), 0U);
+    EXPECT_GT(library.textureBytes(), 0U);
+    std::filesystem::remove(moonPage());
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    Clip& second = show("second");
+    EXPECT_EQ(loaded(), "-bc") << "the moon was kept, as it was read ahead";
+
+    stage.readAheadFolder("elsewhere");
+    second.remove();
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(library.textureBytes(), 0U);
+}
+
 TEST_F(Pages, WithoutACanvasNothingIsReadAhead) {
     Library blind(assets.built(), nullptr);
     Stage blindStage(blind, random);
+    blindStage.readAheadFolder("t");
     blindStage.root().add(blindStage.build("t/day"));
     EXPECT_TRUE(blind.readAheadDone(std::chrono::milliseconds(0)));
     EXPECT_EQ(blind.textureBytes(), 0U);
