@@ -92,12 +92,17 @@ public:
     }
 
     void measure() {
-        measureTitle();
-        playEverything(run_->play, [this] { playFrame(); });
+        const double title = millisecondsOf([this] { measureTitle(); });
+        const double patient =
+            millisecondsOf([this] { playEverything(run_->play, [this] { playFrame(); }); });
         run_.reset();
         run_ = std::make_unique<BenchGame>(library_, mixer_, Playthrough::Habits{.mash = true});
         mashing_ = true;
-        playEverything(run_->play, [this] { playFrame(); });
+        const double mashed = millisecondsOf([this] { playEverything(run_->play, [this] { playFrame(); }); });
+        logLine(
+            fmt::format("  (the title took {:.0f} s, the patient book {:.0f} s and the mashed one {:.0f} s, "
+                        "{:.0f} s of which went to drawing the busiest pictures again)",
+                        title / 1000, patient / 1000, mashed / 1000, carefulMilliseconds_ / 1000));
 
         const BusyFrame& busiest = busiest_.front();
         fmt::print("draw_ratio {:.2f}\ndraw_ms {:.1f}\n", busiest.ratio, busiest.milliseconds);
@@ -188,7 +193,8 @@ private:
     void noteBusy(double quickRatio, const std::string& where, double paint) {
         const bool full = busiest_.size() == kBusiestKept;
         if (full && quickRatio < 0.9 * busiest_.back().ratio) return;
-        const BusyFrame frame = carefully(where, paint);
+        BusyFrame frame;
+        carefulMilliseconds_ += millisecondsOf([&] { frame = carefully(where, paint); });
         if (full && frame.ratio <= busiest_.back().ratio) return;
         if (full) busiest_.pop_back();
         busiest_.insert(std::ranges::upper_bound(busiest_, frame.ratio, std::greater<>(), &BusyFrame::ratio),
@@ -350,6 +356,7 @@ private:
     Peak switchTime_, assetsHeld_, longestWait_;
     long picturesShown_ = 0;
     double waitedBefore_ = 0;  ///< the story's work since the last picture
+    double carefulMilliseconds_ = 0;
     std::string assetsByFile_;
 };
 
