@@ -24,7 +24,7 @@ public:
     static constexpr const char* kTableFile = "symbols.bin";
 
     /// What is read ahead stops once textures and pages ready come to so much.
-    static constexpr std::size_t kReadAheadCeiling = std::size_t{80} << 20;
+    static constexpr std::size_t kReadAheadCeiling = std::size_t{64} << 20;
 
     /// Without a canvas nothing can be drawn, and no texture is ever read.
     Library(std::filesystem::path folder, Canvas* canvas, std::size_t readAheadCeiling = kReadAheadCeiling);

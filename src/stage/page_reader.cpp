@@ -66,6 +66,15 @@ void PageReader::keepOnly(const std::vector<bool>& pages) {
 void PageReader::setRoom(std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
     room_ = bytes;
+    // Uploads that were not read ahead take room too: the pages read last, and so wanted least, go.
+    while (readyBytes_ > room_) {
+        const auto last = std::ranges::max_element(ready_, {}, [this](const auto& each) {
+            return claimed_.contains(each.first) ? 0 : each.second.readAt;
+        });
+        if (last == ready_.end() || claimed_.contains(last->first)) break;
+        readyBytes_ -= last->second.image.pixels.size();
+        ready_.erase(last);
+    }
     changed_.notify_all();
 }
 
@@ -97,6 +106,7 @@ void PageReader::work(const std::stop_token& stop) {
         const bool fits = readyBytes_ + bytes <= room_ && !dropReading_;
         if (claimed_.contains(reading_) || fits) {
             readyBytes_ += bytes;
+            ready.readAt = ++pagesRead_;
             ready_.emplace(reading_, std::move(ready));
         }
         reading_ = -1;

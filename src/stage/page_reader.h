@@ -38,7 +38,7 @@ public:
     /// Forgets the pages, queued or ready, that are not marked.
     void keepOnly(const std::vector<bool>& pages);
     /// How many bytes of pages it may hold ready. A page that turns out not to fit is let go, to be read
-    /// when it is shown, and nothing more is read until there is room again.
+    /// when it is shown, and so are those read last once there is less room than they hold.
     void setRoom(std::size_t bytes);
     std::size_t readyBytes() const;
     /// Waits until nothing is queued or being read; false if that takes longer than `limit`.
@@ -48,6 +48,7 @@ private:
     struct Ready {
         Image image;
         std::exception_ptr error;
+        long readAt = 0;  ///< how many pages had been read before, with this one
     };
 
     void work(const std::stop_token& stop);
@@ -62,6 +63,7 @@ private:
     std::set<int> claimed_;
     std::map<int, Ready> ready_;
     std::size_t readyBytes_ = 0;
+    long pagesRead_ = 0;
     std::size_t room_ = 0;
     std::jthread worker_;  ///< last, so that it stops before the rest goes
 };

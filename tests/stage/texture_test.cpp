@@ -26,6 +26,7 @@ protected:
                    R"(<g id="box" data-symbol="drawing"><rect width="40" height="40" fill="#F00"/></g>)");
         into.write("b.svg", R"(<g id="sun" data-symbol="drawing"><circle r="60" fill="#FC0"/></g>)");
         into.write("c.svg", R"(<g id="moon" data-symbol="drawing"><circle r="40" fill="#CCE"/></g>)");
+        into.write("d.svg", R"(<g id="star" data-symbol="drawing"><circle r="4" fill="#FE4"/></g>)");
         into.write("a.clips",
                    "clip day 2 stopped\n  + box frames=1\n  + sun frames=1-2\n  + moon frames=2\n"
                    "clip first 1\n  + box\n  + sun\n"
@@ -202,6 +203,26 @@ TEST_F(Pages, ReadingAheadStopsAtTheCeilingAndFreesNothingThatIsShown) {
         smallStage.runFrames(1);
         EXPECT_EQ(tight.uploads, 3) << "the moon is read when it is shown";
     }
+}
+
+TEST_F(Pages, APageReadAheadMakesWayForOneUploadedUnasked) {
+    Clip& day = show("day");
+    day.show(2);
+    stage.runFrames(1);
+    const std::size_t ceiling = library.uploadedBytes();
+    CountingCanvas tight;
+    Library small(assets.built(), &tight, ceiling);
+    Stage smallStage(small, random);
+    const auto ahead = smallStage.build("t/day");
+    smallStage.root().add(ahead);
+    waitForReadAhead(small);
+    ASSERT_EQ(small.textureBytes(), ceiling) << "the moon fits";
+
+    smallStage.root().add(smallStage.make("t/star"));
+    EXPECT_LT(small.textureBytes(), ceiling) << "and goes for the star";
+    ahead->show(2);
+    smallStage.runFrames(1);
+    EXPECT_EQ(tight.uploads, 4) << "to be read when it is shown";
 }
 
 TEST_F(Pages, APageReadAheadThatCannotBeReadThrowsWhenItIsShownAsAnyOther) {
