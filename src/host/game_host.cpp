@@ -27,6 +27,16 @@ std::string_view nameOf(ScreenState state) {
     return "";
 }
 
+/// The folder of the screen's pictures, which are read ahead while it loads.
+std::string artFolderOf(std::string_view screen) {
+    if (screen.starts_with("Step"))
+        return fmt::format("step{:02}", std::atoi(std::string(screen.substr(4)).c_str()));
+    return screen == "Welcome"          ? "title"
+           : screen == "LevelSelection" ? "map"
+           : screen == "Climax"         ? "finale"
+                                        : "";
+}
+
 }  // namespace
 
 GameHost::GameHost(const Services& services, const HostSettings& settings, ScreenTable screens)
@@ -103,6 +113,7 @@ void GameHost::removeGame() {
 
 void GameHost::loadModule() {
     const bool visitedBefore = visited_.contains(requiredScreen_);
+    stage_.readAheadFolder(artFolderOf(requiredScreen_));
     if (!visitedBefore) addLoading();
     dressHudFor(requiredScreen_);
     if (visitedBefore) return completeHandler();

@@ -23,11 +23,16 @@ SymbolTable loadTable(const std::filesystem::path& file) {
 
 }  // namespace
 
-Library::Library(std::filesystem::path folder, Canvas* canvas)
+Library::Library(std::filesystem::path folder, Canvas* canvas, std::size_t readAheadCeiling)
     : folder_(std::move(folder)),
       canvas_(canvas),
       table_(loadTable(folder_ / kTableFile)),
-      pages_(table_.pages.size()) {
+      pages_(table_.pages.size()),
+      readAheadCeiling_(readAheadCeiling) {
+    if (canvas_) {
+        reader_ = std::make_unique<PageReader>([this](int page) { return unpack(page); });
+        giveReaderRoom();
+    }
     for (const Symbol& symbol : table_.symbols) {
         byName_.emplace(symbol.name, &symbol);
         childNames_.emplace(symbol.shortName());
@@ -41,31 +46,101 @@ bool Library::isNameOfSomething(std::string_view name) const { return childNames
 
 std::set<std::string, std::less<>> Library::namesWithin(std::string_view folder) const {
     std::set<std::string, std::less<>> names;
-    std::set<const Symbol*> seen;
-    std::vector<const Symbol*> toSee;
-    const auto see = [&](const Symbol* next) {
-        if (next && seen.insert(next).second) toSee.push_back(next);
-    };
+    visitWithin(symbolsIn(folder), [&names](const Symbol& each) {
+        names.emplace(each.shortName());
+        if (const auto* timeline = std::get_if<Timeline>(&each.body)) {
+            for (const Layer& layer : timeline->layers) names.insert(layer.name);
+        }
+    });
+    return names;
+}
+
+std::vector<const Symbol*> Library::symbolsIn(std::string_view folder) const {
+    std::vector<const Symbol*> inFolder;
     for (const Symbol& symbol : table_.symbols) {
-        if (symbol.folder() == folder) see(&symbol);
+        if (symbol.folder() == folder) inFolder.push_back(&symbol);
     }
-    while (!toSee.empty()) {
-        const Symbol* each = toSee.back();
-        toSee.pop_back();
-        names.emplace(each->shortName());
-        if (const auto* timeline = std::get_if<Timeline>(&each->body)) {
+    return inFolder;
+}
+
+void Library::visitWithin(std::vector<const Symbol*> from,
+                          const std::function<void(const Symbol&)>& see) const {
+    // Nearest first, as what a clip shows in its early frames tends to come before the rest.
+    std::set<const Symbol*> seen(from.begin(), from.end());
+    const auto reach = [&](const Symbol* next) {
+        if (next && seen.insert(next).second) from.push_back(next);
+    };
+    for (std::size_t index = 0; index < from.size(); ++index) {
+        const Symbol& each = *from[index];
+        see(each);
+        if (const auto* timeline = std::get_if<Timeline>(&each.body)) {
             for (const Layer& layer : timeline->layers) {
-                names.insert(layer.name);
-                see(&table_.symbols[layer.symbol]);
-                for (const Choice& choice : layer.act.choices) see(find(choice.value));
+                reach(&table_.symbols[layer.symbol]);
+                for (const Choice& choice : layer.act.choices) reach(find(choice.value));
             }
-        } else if (const auto* drawing = std::get_if<Drawing>(&each->body)) {
+        } else if (const auto* drawing = std::get_if<Drawing>(&each.body)) {
             for (const Slot& slot : drawing->slots) {
-                for (const std::string& variant : slot.variants) see(find(variant));
+                for (const std::string& variant : slot.variants) reach(find(variant));
             }
         }
     }
-    return names;
+}
+
+const std::vector<int>& Library::pagesWithin(const Symbol& symbol) const {
+    auto found = pagesWithin_.find(&symbol);
+    if (found == pagesWithin_.end()) found = pagesWithin_.emplace(&symbol, pagesOf({&symbol})).first;
+    return found->second;
+}
+
+const std::vector<int>& Library::pagesInFolder(std::string_view folder) const {
+    auto found = pagesInFolder_.find(folder);
+    if (found != pagesInFolder_.end()) return found->second;
+    return pagesInFolder_.emplace(std::string(folder), pagesOf(symbolsIn(folder))).first->second;
+}
+
+std::vector<int> Library::pagesOf(std::vector<const Symbol*> from) const {
+    std::vector<int> pages;
+    std::vector<bool> marked(pages_.size());
+    visitWithin(std::move(from), [&](const Symbol& each) {
+        const auto* drawing = std::get_if<Drawing>(&each.body);
+        if (!drawing) return;
+        for (const Piece& piece : drawing->pieces) {
+            const int page = piece.picture == kNone ? kNone : table_.pictures[piece.picture].page;
+            if (page == kNone || marked[page]) continue;
+            marked[page] = true;
+            pages.push_back(page);
+        }
+    });
+    return pages;
+}
+
+void Library::notePagesWithin(const Symbol& symbol, std::vector<bool>& pages) const {
+    pages.resize(pages_.size());
+    for (const int page : pagesWithin(symbol)) pages[page] = true;
+}
+
+void Library::notePagesInFolder(std::string_view folder, std::vector<bool>& pages) const {
+    pages.resize(pages_.size());
+    for (const int page : pagesInFolder(folder)) pages[page] = true;
+}
+
+void Library::readAhead(const Symbol& symbol) { readAhead(pagesWithin(symbol), PageReader::Order::soon); }
+
+void Library::readAheadFolder(std::string_view folder) {
+    readAhead(pagesInFolder(folder), PageReader::Order::later);
+}
+
+void Library::readAhead(const std::vector<int>& pages, PageReader::Order order) {
+    if (!reader_) return;
+    std::vector<int> unread;
+    for (const int page : pages) {
+        if (!pages_[page].texture) unread.push_back(page);
+    }
+    reader_->ask(unread, order);
+}
+
+void Library::keepReadAheadOnly(const std::vector<bool>& pages) {
+    if (reader_) reader_->keepOnly(pages);
 }
 
 const Symbol* Library::find(std::string_view name) const {
@@ -91,28 +166,32 @@ void Library::load(const std::vector<bool>& pages) {
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (pages[page] && pages_[page].setAside) takeBack(pages_[page]);
     }
-    // Unpacking is the slow part, and the pages can do that side by side.
+    // Unpacking is the slow part, and the pages that were not read ahead can do that side by side.
     std::vector<std::future<Image>> unpacking(pages_.size());
+    std::vector<int> readAhead;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (!pages[page] || pages_[page].texture) continue;
-        unpacking[page] = std::async(std::launch::async, [this, file = folder_ / table_.pages[page]] {
-            Image image = loadImage(file);
-            canvas_->prepare(image);
-            return image;
-        });
+        if (reader_->claim(static_cast<int>(page)))
+            readAhead.push_back(static_cast<int>(page));
+        else
+            unpacking[page] =
+                std::async(std::launch::async, [this, page] { return unpack(static_cast<int>(page)); });
     }
+    for (const int page : readAhead) upload(page, reader_->take(page));
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (unpacking[page].valid()) upload(static_cast<int>(page), unpacking[page].get());
     }
 }
 
+Image Library::unpack(int page) const {
+    Image image = loadImage(folder_ / table_.pages[page]);
+    canvas_->prepare(image);
+    return image;
+}
+
 const Texture& Library::texture(int page) {
     if (pages_[page].setAside) takeBack(pages_[page]);
-    if (!pages_[page].texture) {
-        Image image = loadImage(folder_ / table_.pages[page]);
-        canvas_->prepare(image);
-        upload(page, image);
-    }
+    if (!pages_[page].texture) upload(page, reader_->claim(page) ? reader_->take(page) : unpack(page));
     return *pages_[page].texture;
 }
 
@@ -144,7 +223,10 @@ void Library::letGo(Page& page) {
     if (page.setAside) setAsideBytes_ -= page.bytes;
     bytes_ -= page.bytes;
     page = {};
+    giveReaderRoom();
 }
+
+void Library::giveReaderRoom() { reader_->setRoom(readAheadCeiling_ - std::min(bytes_, readAheadCeiling_)); }
 
 void Library::makeRoomFor(std::size_t incoming) {
     while (setAsideBytes_ > 0 && bytes_ + incoming > ceiling_) {
@@ -180,6 +262,7 @@ void Library::upload(int page, const Image& image) {
     bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size()};
     bytes_ += pages_[page].bytes;
+    giveReaderRoom();
     notePeak();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "stage/page_reader.h"
 #include "stage/symbols.h"
 
 namespace nolie {
@@ -18,8 +23,11 @@ class Library {
 public:
     static constexpr const char* kTableFile = "symbols.bin";
 
+    /// What is read ahead stops once textures and pages ready come to so much.
+    static constexpr std::size_t kReadAheadCeiling = std::size_t{64} << 20;
+
     /// Without a canvas nothing can be drawn, and no texture is ever read.
-    Library(std::filesystem::path folder, Canvas* canvas);
+    Library(std::filesystem::path folder, Canvas* canvas, std::size_t readAheadCeiling = kReadAheadCeiling);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -39,7 +47,20 @@ public:
     std::size_t pageCount() const { return pages_.size(); }
     /// Marks the pages that the drawing's pictures lie on, whatever its slots show.
     void notePages(const Drawing& drawing, std::vector<bool>& pages) const;
-    /// Reads, side by side, those of the marked pages that are not loaded yet.
+    /// Marks the pages of everything that the symbol can show, at any depth: in any frame, slot or pose.
+    void notePagesWithin(const Symbol& symbol, std::vector<bool>& pages) const;
+    /// Starts unpacking, off the drawing thread, the pages that the symbol can show and that are not
+    /// loaded, so that the picture that first shows one only uploads it. No more than the ceiling is
+    /// held with them.
+    void readAhead(const Symbol& symbol);
+    /// The same, after whatever else is asked, for everything that the symbols of a folder ("step05") can
+    /// show.
+    void readAheadFolder(std::string_view folder);
+    void notePagesInFolder(std::string_view folder, std::vector<bool>& pages) const;
+    /// Forgets the pages read ahead, ready or not, that are not marked.
+    void keepReadAheadOnly(const std::vector<bool>& pages);
+    /// Reads, side by side, those of the marked pages that are not loaded yet, or takes them as they were
+    /// read ahead.
     void load(const std::vector<bool>& pages);
     /// One atlas page, read now if it is not loaded.
     const Texture& texture(int page);
@@ -51,10 +72,14 @@ public:
     void setAside(const std::vector<bool>& pages);
     /// Held, and not set aside.
     bool isLoaded(int page) const { return pages_[page].texture && !pages_[page].setAside; }
-    /// Of every page in memory, set aside or not.
-    std::size_t textureBytes() const { return bytes_; }
+    /// Of every page uploaded, set aside or not.
+    std::size_t uploadedBytes() const { return bytes_; }
+    /// Of every page in memory: those, and those read ahead and not yet uploaded.
+    std::size_t textureBytes() const { return bytes_ + (reader_ ? reader_->readyBytes() : 0); }
     /// The most that was held at once since `resetPeak`.
-    std::size_t peakTextureBytes() const { return peak_; }
+    std::size_t peakTextureBytes() const { return std::max(peak_, textureBytes()); }
+    /// Waits until the pages asked for ahead are ready or let go; false if that takes longer than `limit`.
+    bool readAheadDone(std::chrono::milliseconds limit) { return !reader_ || reader_->waitUntilIdle(limit); }
     /// The pages held at that moment, by file.
     std::vector<std::pair<std::string, std::size_t>> pagesAtPeak() const;
     void resetPeak();
@@ -67,6 +92,17 @@ private:
     };
 
     void upload(int page, const Image& image);
+    Image unpack(int page) const;
+    /// The pages within each symbol, by its place in the table, in the order they are first reached.
+    const std::vector<int>& pagesWithin(const Symbol& symbol) const;
+    const std::vector<int>& pagesInFolder(std::string_view folder) const;
+    std::vector<int> pagesOf(std::vector<const Symbol*> from) const;
+    std::vector<const Symbol*> symbolsIn(std::string_view folder) const;
+    void readAhead(const std::vector<int>& pages, PageReader::Order order);
+    /// Calls `see` once for the symbol and for each that it can show, at any depth.
+    void visitWithin(std::vector<const Symbol*> from, const std::function<void(const Symbol&)>& see) const;
+    /// Lets the reader fill what textures leave of the ceiling.
+    void giveReaderRoom();
     /// Frees pages set aside, the largest first, until `incoming` more bytes fit under the ceiling.
     void makeRoomFor(std::size_t incoming);
     void letGo(Page& page);
@@ -82,8 +118,12 @@ private:
     std::size_t bytes_ = 0;
     std::size_t setAsideBytes_ = 0;
     std::size_t ceiling_ = 0;  ///< what was held when pages were last set aside
+    std::size_t readAheadCeiling_;
     std::size_t peak_ = 0;
     std::vector<std::pair<int, std::size_t>> heldAtPeak_;  ///< page and bytes
+    mutable std::unordered_map<const Symbol*, std::vector<int>> pagesWithin_;
+    mutable std::map<std::string, std::vector<int>, std::less<>> pagesInFolder_;
+    std::unique_ptr<PageReader> reader_;  ///< last, as it unpacks with the rest; none without a canvas
 };
 
 }  // namespace nolie

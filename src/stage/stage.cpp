@@ -38,13 +38,20 @@ std::shared_ptr<Node> Stage::make(const Symbol& symbol, std::shared_ptr<const Sc
     auto node = instantiate(symbol, script, nullptr);
     node->setName(std::string(symbol.shortName()));
     try {
-        const bool releaseFirst = releaseBeforeBuilding_ && library_.textureBytes() > heldWhileBuilding_;
+        const bool releaseFirst = releaseBeforeBuilding_ && library_.uploadedBytes() > heldWhileBuilding_;
         if (releaseFirst) releaseBeforeBuilding_ = false;
         // Set aside rather than freed: the rest of the next scene, made after this, may show them again.
         readTextures(releaseFirst ? Release::setAside : Release::nothing);
     } catch (const AssetError&) {
         due_.resize(queued);  // what cannot be shown runs nothing
         throw;
+    }
+    if (library_.draws()) {
+        // What it shows later, in another frame or pose, is unpacked meanwhile.
+        library_.readAhead(symbol);
+        if (madeSinceRelease_.size() >= 64)
+            std::erase_if(madeSinceRelease_, [](const auto& made) { return made.expired(); });
+        madeSinceRelease_.push_back(node);
     }
     runScripts(queued, *node);
     return node;
@@ -183,7 +190,7 @@ void Stage::sweepEnded() {
 
 void Stage::sweep() {
     sweepEnded();
-    const std::size_t held = library_.textureBytes();
+    const std::size_t held = library_.uploadedBytes();
     const bool overBudget = held > kTextureBudget && held > heldAfterRelease_ + kTextureSlack;
     releaseBeforeBuilding_ = false;
     readTextures(std::exchange(releaseTextures_, false) || overBudget ? Release::freed : Release::nothing);
@@ -193,16 +200,40 @@ void Stage::readTextures(Release release) const {
     if (!library_.draws()) return;
     // Taken first: a page that cannot be read is not tried again at the end of every frame.
     std::vector<bool> wanted = std::exchange(wanted_, {});
-    if (release != Release::nothing) notePagesShown(*root_, wanted);
+    if (release != Release::nothing) {
+        notePagesShown(*root_, wanted);
+        // What is read ahead for what has gone goes too; what has just been made may not be on the stage yet.
+        std::vector<bool> ahead;
+        notePagesWithin(*root_, ahead);
+        for (const auto& made : std::exchange(madeSinceRelease_, {})) {
+            if (const auto node = made.lock()) notePagesWithin(*node, ahead);
+        }
+        if (!folderAhead_.empty()) library_.notePagesInFolder(folderAhead_, ahead);
+        library_.keepReadAheadOnly(ahead);
+    }
     if (release == Release::setAside) library_.setAside(wanted);
     if (release == Release::freed) library_.keepOnly(wanted);
     library_.load(wanted);
-    if (release != Release::nothing) heldAfterRelease_ = library_.textureBytes();
+    if (release != Release::nothing) heldAfterRelease_ = library_.uploadedBytes();
 }
 
 void Stage::notePagesShown(const Node& tree, std::vector<bool>& pages) const {
     if (const auto* puppet = dynamic_cast<const Puppet*>(&tree)) library_.notePages(puppet->drawing_, pages);
     for (const auto& child : tree.children()) notePagesShown(*child, pages);
+}
+
+void Stage::readAheadFolder(std::string folder) {
+    if (!library_.draws()) return;
+    // What was read ahead for the last folder goes at the next release.
+    folderAhead_ = std::move(folder);
+    library_.readAheadFolder(folderAhead_);
+}
+
+void Stage::notePagesWithin(const Node& tree, std::vector<bool>& pages) const {
+    if (const auto* clip = dynamic_cast<const Clip*>(&tree)) library_.notePagesWithin(clip->symbol(), pages);
+    if (const auto* puppet = dynamic_cast<const Puppet*>(&tree))
+        library_.notePagesWithin(puppet->symbol(), pages);
+    for (const auto& child : tree.children()) notePagesWithin(*child, pages);
 }
 
 }  // namespace nolie

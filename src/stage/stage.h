@@ -34,7 +34,8 @@ public:
 
     /// A new instance of a clip or layout by its full name, named after the symbol and not yet added
     /// anywhere. The textures of what it shows are read now, and it throws AssetError if they cannot be;
-    /// what it shows later is read at the end of the frame that shows it.
+    /// what it can show later is unpacked meanwhile, and uploaded at the end of the frame that shows it,
+    /// where a page that cannot be read throws.
     std::shared_ptr<Clip> build(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
     /// The same for a symbol of any kind.
     std::shared_ptr<Node> make(std::string_view symbol, std::shared_ptr<const Script> script = nullptr);
@@ -77,6 +78,9 @@ public:
     /// never held at once. What both show stays.
     void releaseTexturesBeforeBuilding() { releaseBeforeBuilding_ = releaseTextures_ = true; }
     void setHeldWhileBuilding(std::size_t bytes) { heldWhileBuilding_ = bytes; }
+    /// A screen whose symbols lie in this folder ("step05") is coming: what they can show is read ahead,
+    /// after what is made meanwhile, and kept until another folder is named.
+    void readAheadFolder(std::string folder);
 
     /// What the stage holds: the nodes on it, and what scopes have set going and not yet ended.
     struct Holdings {
@@ -141,6 +145,8 @@ private:
     void readTextures(Release release) const;
     /// Marks the pages of every drawing in the tree.
     void notePagesShown(const Node& tree, std::vector<bool>& pages) const;
+    /// Marks the pages of everything that the tree's clips and drawings can show.
+    void notePagesWithin(const Node& tree, std::vector<bool>& pages) const;
 
     Library& library_;
     Random& random_;
@@ -164,7 +170,9 @@ private:
     std::size_t heldWhileBuilding_ = std::size_t{40} << 20;
     mutable std::size_t heldAfterRelease_ = 0;
     mutable std::vector<bool> wanted_;  ///< by page: what the drawings made since the last reading lie on
-    std::uint64_t paintings_ = 0;       ///< how many painting nodes have been made, which tells them apart
+    mutable std::vector<std::weak_ptr<Node>> madeSinceRelease_;  ///< and read ahead for
+    std::string folderAhead_;
+    std::uint64_t paintings_ = 0;  ///< how many painting nodes have been made, which tells them apart
 };
 
 }  // namespace nolie

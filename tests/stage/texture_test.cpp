@@ -1,5 +1,5 @@
 // Which atlas pages are in memory: those of what the stage shows, read before they are drawn, and let go
-// before the next scene's are read.
+// before the next scene's are read; and those that it can show later, read ahead.
 
 #include "stage/test_stage.h"
 #include "support/fakes.h"
@@ -11,9 +11,11 @@ class CountingCanvas : public NotingCanvas {
 public:
     std::unique_ptr<Texture> upload(const Image& image) override {
         ++uploads;
+        uploaded.push_back(image.pixels);
         return NotingCanvas::upload(image);
     }
     int uploads = 0;
+    std::vector<Bytes> uploaded;
 };
 
 /// Three drawings in three files, so on three pages, and clips that show them in turn.
@@ -24,6 +26,7 @@ protected:
                    R"(<g id="box" data-symbol="drawing"><rect width="40" height="40" fill="#F00"/></g>)");
         into.write("b.svg", R"(<g id="sun" data-symbol="drawing"><circle r="60" fill="#FC0"/></g>)");
         into.write("c.svg", R"(<g id="moon" data-symbol="drawing"><circle r="40" fill="#CCE"/></g>)");
+        into.write("d.svg", R"(<g id="star" data-symbol="drawing"><circle r="4" fill="#FE4"/></g>)");
         into.write("a.clips",
                    "clip day 2 stopped\n  + box frames=1\n  + sun frames=1-2\n  + moon frames=2\n"
                    "clip first 1\n  + box\n  + sun\n"
@@ -47,6 +50,12 @@ protected:
         const auto clip = stage.build("t/" + name);
         stage.root().add(clip);
         return *clip;
+    }
+
+    std::filesystem::path moonPage() const { return assets.built() / "art/t/c-0.page"; }
+    /// Bounded, as every wait in a test is.
+    static void waitForReadAhead(Library& library) {
+        ASSERT_TRUE(library.readAheadDone(std::chrono::seconds(10))) << "the reader never rested";
     }
 
     TestAssets assets;
@@ -148,6 +157,108 @@ TEST_F(Pages, ASmallSceneStaysUntilTheNextHasBeenBuiltWhichMayShowItAgain) {
     stage.releaseTexturesBeforeBuilding();
     stage.runFrames(1);
     EXPECT_EQ(loaded(), "-bc") << "what nothing shows goes at the end of the frame";
+}
+
+TEST_F(Pages, WhatAClipShowsInALaterFrameIsReadAheadAndTheFrameThatShowsItUploadsThatPageUnreadFromItsFile) {
+    Clip& day = show("day");
+    waitForReadAhead(library);
+    EXPECT_EQ(loaded(), "ab-") << "read ahead is not loaded";
+    EXPECT_GT(library.textureBytes(), library.uploadedBytes()) << "but it is counted";
+    Image moon = loadImage(moonPage());
+    canvas.prepare(moon);
+    std::filesystem::remove(moonPage());
+
+    day.show(2);
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "abc");
+    ASSERT_EQ(canvas.uploads, 3);
+    EXPECT_EQ(canvas.uploaded.back(), moon.pixels);
+    EXPECT_EQ(library.textureBytes(), library.uploadedBytes()) << "held once, not twice";
+}
+
+TEST_F(Pages, WhatIsReadAheadForAClipThatHasGoneGoesWithIt) {
+    Clip& day = show("day");
+    waitForReadAhead(library);
+    day.remove();
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(library.textureBytes(), 0U);
+}
+
+TEST_F(Pages, ReadingAheadStopsAtTheCeilingAndFreesNothingThatIsShown) {
+    show("first");
+    stage.runFrames(1);
+    const std::size_t boxAndSun = library.uploadedBytes();
+    for (const std::size_t room : {std::size_t{0}, std::size_t{1}}) {
+        CountingCanvas tight;
+        Library small(assets.built(), &tight, boxAndSun + room);
+        Stage smallStage(small, random);
+        const auto day = smallStage.build("t/day");
+        smallStage.root().add(day);
+        waitForReadAhead(small);
+        EXPECT_EQ(small.textureBytes(), boxAndSun) << "no room for the moon, with " << room << " to spare";
+        EXPECT_EQ(tight.uploads, 2) << "the box and the sun stay";
+
+        day->show(2);
+        smallStage.runFrames(1);
+        EXPECT_EQ(tight.uploads, 3) << "the moon is read when it is shown";
+    }
+}
+
+TEST_F(Pages, APageReadAheadMakesWayForOneUploadedUnasked) {
+    Clip& day = show("day");
+    day.show(2);
+    stage.runFrames(1);
+    const std::size_t ceiling = library.uploadedBytes();
+    CountingCanvas tight;
+    Library small(assets.built(), &tight, ceiling);
+    Stage smallStage(small, random);
+    const auto ahead = smallStage.build("t/day");
+    smallStage.root().add(ahead);
+    waitForReadAhead(small);
+    ASSERT_EQ(small.textureBytes(), ceiling) << "the moon fits";
+
+    smallStage.root().add(smallStage.make("t/star"));
+    EXPECT_LT(small.textureBytes(), ceiling) << "and goes for the star";
+    ahead->show(2);
+    smallStage.runFrames(1);
+    EXPECT_EQ(tight.uploads, 4) << "to be read when it is shown";
+}
+
+TEST_F(Pages, APageReadAheadThatCannotBeReadThrowsWhenItIsShownAsAnyOther) {
+    std::ofstream(moonPage(), std::ios::trunc) << "not a page";
+    Clip& day = show("day");
+    waitForReadAhead(library);
+    EXPECT_EQ(loaded(), "ab-");
+    day.show(2);
+    EXPECT_THROW(stage.runFrames(1), AssetError);
+}
+
+TEST_F(Pages, WhatAComingScreensFolderCanShowIsReadAheadAndKeptUntilAnotherFolderIsNamed) {
+    stage.readAheadFolder("t");
+    waitForReadAhead(library);
+    EXPECT_EQ(library.uploadedBytes(), 0U);
+    EXPECT_GT(library.textureBytes(), 0U);
+    std::filesystem::remove(moonPage());
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    Clip& second = show("second");
+    EXPECT_EQ(loaded(), "-bc") << "the moon was kept, as it was read ahead";
+
+    stage.readAheadFolder("elsewhere");
+    second.remove();
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(library.textureBytes(), 0U);
+}
+
+TEST_F(Pages, WithoutACanvasNothingIsReadAhead) {
+    Library blind(assets.built(), nullptr);
+    Stage blindStage(blind, random);
+    blindStage.readAheadFolder("t");
+    blindStage.root().add(blindStage.build("t/day"));
+    EXPECT_TRUE(blind.readAheadDone(std::chrono::milliseconds(0)));
+    EXPECT_EQ(blind.textureBytes(), 0U);
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST(ItemLists, OpenedAndClosedManyTimesTheyLeaveNoNodeTextureOrListenerBehind) 
             page->list.reset();
             stage.releaseTexturesAfterFrame();
             stage.runFrames(2);
+            EXPECT_TRUE(stage.library().readAheadDone(std::chrono::seconds(10)));
             return std::pair(stage.holdings(), stage.library().textureBytes());
         };
         const auto afterFirst = openAndClose(1);

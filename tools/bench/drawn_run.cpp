@@ -20,6 +20,8 @@ constexpr Duration kRefresh = Stage::kFrameTime / kRefreshesPerFrame;
 constexpr std::size_t kBusiestKept = 10;
 constexpr int kRepeats = 3;
 constexpr double kTitleSeconds = 10;
+/// Drawing a bare picture at every story frame, only to pick the busy ones, took two fifths of a run.
+constexpr int kFramesPerBare = 10;
 
 /// Processor time of all the program's threads, the renderer's among them.
 double processorSeconds() {
@@ -92,12 +94,19 @@ public:
     }
 
     void measure() {
-        measureTitle();
-        playEverything(run_->play, [this] { playFrame(); });
+        const double title = millisecondsOf([this] { measureTitle(); });
+        const double patient =
+            millisecondsOf([this] { playEverything(run_->play, [this] { playFrame(); }); });
         run_.reset();
         run_ = std::make_unique<BenchGame>(library_, mixer_, Playthrough::Habits{.mash = true});
         mashing_ = true;
-        playEverything(run_->play, [this] { playFrame(); });
+        const double mashed = millisecondsOf([this] { playEverything(run_->play, [this] { playFrame(); }); });
+        logLine(fmt::format(
+            "  (the title took {:.0f} s, the patient book {:.0f} s and the mashed one {:.0f} s, "
+            "{:.0f} s of which went to drawing the busiest pictures again and {:.0f} s to the bare "
+            "pictures that pick them)",
+            title / 1000, patient / 1000, mashed / 1000, carefulMilliseconds_ / 1000,
+            bareMilliseconds_ / 1000));
 
         const BusyFrame& busiest = busiest_.front();
         fmt::print("draw_ratio {:.2f}\ndraw_ms {:.1f}\n", busiest.ratio, busiest.milliseconds);
@@ -188,7 +197,8 @@ private:
     void noteBusy(double quickRatio, const std::string& where, double paint) {
         const bool full = busiest_.size() == kBusiestKept;
         if (full && quickRatio < 0.9 * busiest_.back().ratio) return;
-        const BusyFrame frame = carefully(where, paint);
+        BusyFrame frame;
+        carefulMilliseconds_ += millisecondsOf([&] { frame = carefully(where, paint); });
         if (full && frame.ratio <= busiest_.back().ratio) return;
         if (full) busiest_.pop_back();
         busiest_.insert(std::ranges::upper_bound(busiest_, frame.ratio, std::greater<>(), &BusyFrame::ratio),
@@ -222,12 +232,23 @@ private:
                             processorSeconds() - bareStart));
     }
 
+    /// The median of the last few bare pictures, one drawn every `kFramesPerBare` story frames: it only
+    /// picks which pictures are drawn again carefully, beside bare pictures of their own.
+    double recentBarePicture() {
+        if (framesPlayed_++ % kFramesPerBare == 0) {
+            bareMilliseconds_ += millisecondsOf(
+                [this] { recentBare_[bareDrawn_++ % recentBare_.size()] = drawBarePicture(); });
+        }
+        const auto drawn = std::min(bareDrawn_, recentBare_.size());
+        return median({recentBare_.begin(), recentBare_.begin() + static_cast<std::ptrdiff_t>(drawn)});
+    }
+
     // A player's turn, then the refreshes of a story frame, the last of which runs the frame.
     void playFrame() {
         Playthrough& play = run_->play;
         const auto showing = [&] { return std::pair(play.place(), play.game().host().loadedObject()); };
         const auto before = showing();
-        const double bare = drawBarePicture();
+        const double bare = recentBarePicture();
         double processor = 0, logic = 0, logicBefore = 0;
         const double start = processorSeconds();
         logic += millisecondsOf([&] { play.takeTurn(); });
@@ -350,6 +371,11 @@ private:
     Peak switchTime_, assetsHeld_, longestWait_;
     long picturesShown_ = 0;
     double waitedBefore_ = 0;  ///< the story's work since the last picture
+    double carefulMilliseconds_ = 0;
+    double bareMilliseconds_ = 0;
+    long framesPlayed_ = 0;
+    std::array<double, 3> recentBare_{};
+    std::size_t bareDrawn_ = 0;
     std::string assetsByFile_;
 };
 

@@ -183,7 +183,9 @@ int main(int count, char** arguments) {
             }
         }
         for (const auto& [name, measure] : measures) {
-            if (chosen.empty() || std::ranges::find(chosen, name) != chosen.end()) measure();
+            if (!chosen.empty() && std::ranges::find(chosen, name) == chosen.end()) continue;
+            const double milliseconds = nolie::millisecondsOf(measure);
+            nolie::logLine(fmt::format("  ({} took {:.0f} s)", name, milliseconds / 1000));
         }
         return 0;
     } catch (const std::exception& error) {

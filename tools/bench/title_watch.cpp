@@ -62,10 +62,22 @@ void watchTitle(double seconds) {
         timed(2, [&] { canvas.finish(); });
         if (onScreen) timed(3, [&] { window->showPicture(); });
     };
+    // The longest that the screen stands still, on the way and on the title, the first picture aside, as
+    // `wait_ms` has it.
+    Peak longest;
     for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run.play.place() != "Welcome"; ++frame) {
-        run.play.takeTurn();
-        stage.runFrames();
-        drawPicture();
+        const std::string place = run.play.place();
+        double logic = 0;
+        const double waited = millisecondsOf([&] {
+            logic = millisecondsOf([&] {
+                run.play.takeTurn();
+                stage.runFrames();
+            });
+            drawPicture();
+        });
+        if (frame > 0)
+            longest.note(waited, fmt::format("{} to {}, frame {}: {:.1f} ms of story, {:.1f} written down",
+                                             place, run.play.place(), stage.frame(), logic, spent[0]));
     }
     fmt::print("{} at {} × {}, {}\n", run.play.place(), canvas.width(), canvas.height(),
                !onScreen              ? "offscreen"
@@ -82,9 +94,10 @@ void watchTitle(double seconds) {
     // As the window draws them on a screen of 60 Hz, which offscreen is taken to be.
     const int every = onScreen ? window->refreshesPerPicture() : refreshesPerPicture(canvas.software(), 60);
     int pictures = 0;
+    double story = 0;  ///< since the last picture, as the screen stands still
     for (int refresh = 0; refresh < refreshes; ++refresh) {
         const double played = processorMilliseconds();
-        stage.update(kRefresh);
+        story += millisecondsOf([&] { stage.update(kRefresh); });
         mixer.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
         if ((refresh + 1) % every != 0) {
             busy += processorMilliseconds() - played;
@@ -92,7 +105,10 @@ void watchTitle(double seconds) {
         }
         ++pictures;
         const double begun = processorMilliseconds();
-        drawPicture();
+        const double whole = millisecondsOf(drawPicture);
+        longest.note(
+            std::exchange(story, 0) + whole,
+            fmt::format("picture {} of the title: {:.1f} ms of it the picture", pictures - 1, whole));
         const double processor = processorMilliseconds() - begun;
         busy += processorMilliseconds() - played;
         const bool drawn = canvas.flush();
@@ -109,6 +125,8 @@ void watchTitle(double seconds) {
             pictures - 1, howMuchDrawn(canvas, drawn), processor, spent[0], spent[1], spent[2], spent[3]);
         if (drawn) printChanges(canvas, room);  // the canvas's own choice, made again from the same pictures
     }
+    logLine(fmt::format("  (the longest that the screen stood still is {:.1f} ms, {})", longest.value,
+                        longest.where));
     const double count = pictures;
     fmt::print(
         "mean {:.1f} % of the screen and {:.1f} ms of processor a picture ({:.1f} written, {:.1f} handed, "
