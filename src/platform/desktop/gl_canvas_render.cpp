@@ -245,8 +245,9 @@ GlCanvas::DrawnOver GlCanvas::drawnOverWhatIsShown() const {
     const std::vector<DrawItem> below(picture_.begin(), large);
     std::vector<PixelBox> beneath = changedBoxes(last_, below);
     if (beneath.size() == 1 && beneath.front() == PixelBox{0, 0, width_, height_}) return {};
+    // Cut into many parts, the veil costs more passes over the drawings than it saves.
     std::vector<PixelBox> over = piecesOutside(changed_, beneath);
-    if (over.empty()) return {};
+    if (over.empty() || over.size() > kMostChangedParts) return {};
     return {static_cast<std::size_t>(large - picture_.begin()), std::move(over), std::move(beneath)};
 }
 
