@@ -19,6 +19,7 @@ constexpr const char* kArt = R"svg(
 <g id="sky" data-symbol="drawing" data-crop="0 0 800 240"><rect width="800" height="480" fill="#00F"/></g>
 <g id="dusk" data-symbol="drawing" data-crop="0 0 800 240" data-density="1"><rect width="800" height="480" fill="#F00"/></g>
 <g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
+<g id="dim" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="480" fill="#000"/></g>
 <g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
@@ -374,6 +375,37 @@ TEST_F(Drawn, PicturesDrawnOnlyWhereTheyChangedLookAsThoseDrawnWhole) {
     EXPECT_LE(differenceFromWhole(1000, 500), 2);
     EXPECT_THAT(window.canvas().changed(), testing::ElementsAre(GlCanvas::PixelBox{0, 0, 1000, 500}))
         << "at another size, the picture is drawn whole";
+}
+
+// A veil that comes over the screen while something moves beneath it is drawn over what the screen shows,
+// and all beneath it is drawn again only where that moved or went; what lies above it is drawn over it.
+TEST_F(Drawn, AVeilThatComesOverAMovingSceneLooksAsOneDrawnWhole) {
+    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    Node& mover = add("disc", {100, 300});
+    Node& going = add("box", {600, 300});
+    ASSERT_LE(differenceFromWhole(), 2);
+
+    const auto dim = t.stage.make("t/dim");
+    dim->setAlpha(0.5F);
+    mover.setX(130);
+    going.remove();
+    t.stage.root().add(dim);
+    Node& above = add("disc", {400, 240});
+    EXPECT_LE(differenceFromWhole(), 2) << "the veil comes";
+    const GlCanvas::DrawnOver& over = window.canvas().drawnOver();
+    double beneath = 0;
+    for (const GlCanvas::PixelBox& box : over.beneath) beneath += static_cast<double>(box.width) * box.height;
+    EXPECT_FALSE(over.over.empty());
+    EXPECT_LT(beneath / (1100.0 * 600.0), 0.2) << "only where the disc moved and the box went";
+
+    for (const float alpha : {0.6F, 0.7F}) {
+        dim->setAlpha(alpha);
+        mover.setX(mover.x() + 30);
+        above.setY(above.y() + 5);
+        EXPECT_LE(differenceFromWhole(), 2) << "it darkens to " << alpha;
+    }
+    dim->remove();
+    EXPECT_LE(differenceFromWhole(), 2) << "it goes";
 }
 
 // A drawing that creeps by less than a pixel is shown where it was until the step would show, even in a part

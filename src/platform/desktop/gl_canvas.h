@@ -45,7 +45,8 @@ public:
     /// Waits until the driver has drawn it.
     void finish();
     Image snapshot();
-    /// Draws the last picture again with nothing more kept than when it was first drawn, and waits.
+    /// Draws the last picture again with nothing more kept than when it was first drawn, and waits. It costs
+    /// what it did, but a large new drawing that was drawn over what was shown is then drawn over itself.
     void drawAgain();
     /// The next picture is drawn even if it looks as the last did: the window has lost what it showed.
     void drawNextAnyway() { lastValid_ = false; }
@@ -64,6 +65,13 @@ public:
         double roomShare = 0;  ///< of the room's picture, drawn anew
     };
     const MadeAnew& madeAnew() const { return madeAnew_; }
+    /// Where the last picture drew a large new drawing over what the target showed beneath it.
+    struct DrawnOver {
+        std::size_t first = 0;          ///< the drawing; those before it lie beneath
+        std::vector<PixelBox> over;     ///< where they were shown as they are, apart from one another
+        std::vector<PixelBox> beneath;  ///< where they were not, drawn from the bottom up
+    };
+    const DrawnOver& drawnOver() const { return drawnOver_; }
 
     void prepare(Image& image) const override;
     /// The order in which the driver keeps the canvas's pictures.
@@ -134,6 +142,7 @@ private:
     /// Draws where they are now the drawings on the move that were to be shown where they were, but lie
     /// wholly in the parts drawn again.
     void catchUpWithinChanges();
+    DrawnOver drawnOverWhatIsShown() const;
     /// Where a picture made of `now` differs from one made of `before`: the whole of it where most does.
     std::vector<PixelBox> changedBoxes(const std::vector<DrawItem>& before,
                                        const std::vector<DrawItem>& now) const;
@@ -188,6 +197,7 @@ private:
     bool windowKeeps_ = false;
     bool windowHolds_ = false;  ///< the window's picture to draw in is `last_` still
     std::vector<PixelBox> changed_;
+    DrawnOver drawnOver_;  ///< for the picture being drawn, and to draw it again
     bool lastWasOffscreen_ = false;
     StillRoom stillRoom_;
     int roomBandsLaid_ = 0;  ///< of a room's picture that is drawn anew, a band in each picture

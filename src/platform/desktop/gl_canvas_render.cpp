@@ -29,6 +29,44 @@ constexpr int kRoomBands = 3;
 constexpr float kUnseenPixels = 1.0F;
 constexpr float kUnseenShade = 1.0F / 255;
 
+/// A large new drawing, such as a veil, is drawn over what the window still shows beneath it, where that
+/// is as it is now, when it covers at least so much of the screen.
+constexpr float kLargeDrawing = 0.5F;
+
+using PixelBox = GlCanvas::PixelBox;
+
+/// The pieces of the boxes that lie outside the holes and outside one another.
+std::vector<PixelBox> piecesOutside(const std::vector<PixelBox>& boxes, std::vector<PixelBox> holes) {
+    std::vector<PixelBox> pieces;
+    for (const PixelBox& box : boxes) {
+        std::vector<PixelBox> left{box};
+        for (const PixelBox& hole : holes) {
+            std::vector<PixelBox> cut;
+            for (const PixelBox& piece : left) {
+                const int top = std::max(piece.y, hole.y),
+                          bottom = std::min(piece.y + piece.height, hole.y + hole.height);
+                const int from = std::max(piece.x, hole.x),
+                          to = std::min(piece.x + piece.width, hole.x + hole.width);
+                if (bottom <= top || to <= from) {
+                    cut.push_back(piece);
+                    continue;
+                }
+                const PixelBox around[] = {{piece.x, piece.y, piece.width, top - piece.y},
+                                           {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
+                                           {piece.x, top, from - piece.x, bottom - top},
+                                           {to, top, piece.x + piece.width - to, bottom - top}};
+                for (const PixelBox& part : around) {
+                    if (part.width > 0 && part.height > 0) cut.push_back(part);
+                }
+            }
+            left = std::move(cut);
+        }
+        holes.push_back(box);
+        pieces.insert(pieces.end(), left.begin(), left.end());
+    }
+    return pieces;
+}
+
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
 }
@@ -129,11 +167,12 @@ bool GlCanvas::render() {
     aimed_ = false;  // another canvas may have drawn since
     lastWasOffscreen_ = offscreen_;
     const PixelBox everywhere{0, 0, width_, height_};
+    const bool targetHolds = sameTarget && (offscreen_ || windowHolds_);
     // Drawn again, the picture is drawn in the same parts, with what caught up then.
     if (!drawingAgain_) {
-        changed_ = sameTarget && (offscreen_ || windowHolds_) ? changedBoxes(last_, picture_)
-                                                              : std::vector{everywhere};
+        changed_ = targetHolds ? changedBoxes(last_, picture_) : std::vector{everywhere};
         catchUpWithinChanges();
+        drawnOver_ = targetHolds ? drawnOverWhatIsShown() : DrawnOver{};
     }
 
     prepared_.clear();
@@ -148,7 +187,21 @@ bool GlCanvas::render() {
     // room and reaches into it.
     std::vector<bool> skipped = roomLaid ? choice.inRoom : std::vector<bool>{};
     skipped.resize(picture_.size(), false);
-    for (const PixelBox& part : changed_) {
+    // Where what lies beneath a large new drawing is shown as it is, only that drawing and what lies above
+    // it are drawn, over what is shown.
+    std::vector<bool> beneath(picture_.size(), false);
+    std::fill_n(beneath.begin(), drawnOver_.first, true);
+    for (const PixelBox& part : drawnOver_.over) {
+        within_ = part;
+        aimed_ = false;
+        aim(whole, kStage);
+        const Rect area = pointsOf(part);
+        std::vector<bool> outside = beneath;
+        for (std::size_t index = 0; index < picture_.size(); ++index)
+            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
+        draw(picture_, whole, outside);
+    }
+    for (const PixelBox& part : drawnOver_.over.empty() ? changed_ : drawnOver_.beneath) {
         within_ = part;
         aimed_ = false;
         aim(whole, kStage);
@@ -168,11 +221,34 @@ bool GlCanvas::render() {
     within_.reset();
     aimed_ = false;
 
+    if (!drawnOver_.over.empty()) {
+        changed_ = drawnOver_.over;
+        changed_.insert(changed_.end(), drawnOver_.beneath.begin(), drawnOver_.beneath.end());
+    }
     last_ = picture_;
     lastValid_ = true;
     windowHolds_ = !offscreen_ && windowKeeps_;
     forgetLayers(!choice.used() && reusedLayers_ == 0);
     return true;
+}
+
+// A veil that comes over the screen while a puppet moves beneath it needs the room and the puppet drawn again
+// only where the puppet moved: elsewhere, what the window shows is what lies beneath the veil. Drawn over
+// it, the veil and what lies above it make the new picture there.
+GlCanvas::DrawnOver GlCanvas::drawnOverWhatIsShown() const {
+    const auto large = std::ranges::find_if(picture_, [&](const DrawItem& drawing) {
+        const Rect& reach = drawing.reach();
+        return reach.width * reach.height >= kLargeDrawing * kStage.width * kStage.height &&
+               std::ranges::find(last_, drawing) == last_.end();
+    });
+    if (large == picture_.end()) return {};
+    const std::vector<DrawItem> below(picture_.begin(), large);
+    std::vector<PixelBox> beneath = changedBoxes(last_, below);
+    if (beneath.size() == 1 && beneath.front() == PixelBox{0, 0, width_, height_}) return {};
+    // Cut into many parts, the veil costs more passes over the drawings than it saves.
+    std::vector<PixelBox> over = piecesOutside(changed_, beneath);
+    if (over.empty() || over.size() > kMostChangedParts) return {};
+    return {static_cast<std::size_t>(large - picture_.begin()), std::move(over), std::move(beneath)};
 }
 
 // A drawing shown where it was while it moves on by less than a pixel is drawn where it now is when all of
