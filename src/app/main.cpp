@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/file_store.h"
 #include "platform/desktop/large_pages.h"
+#include "platform/desktop/picture_pace.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 
@@ -38,6 +39,8 @@ bool waitUntil(Clock::time_point due, Window& window, Game& game) {
 }
 
 void play(Window& window, Game& game) {
+    const Stage& stage = game.stage();
+    PicturePace pace(window.canvas().software());
     auto last = Clock::now();
     auto due = last;
     while (waitUntil(due, window, game)) {
@@ -46,14 +49,21 @@ void play(Window& window, Game& game) {
         last += elapsed;
         game.stage().update(elapsed);
 
-        const bool visible = window.visible();
-        due = std::max(due, now - std::chrono::milliseconds(1)) +
-              (visible ? window.pictureInterval() : Stage::kFrameTime);
-        if (!visible) continue;
+        const auto onTime = std::max(due, now - std::chrono::milliseconds(1));
+        if (!window.visible()) {
+            due = onTime + Stage::kFrameTime;
+            continue;
+        }
         window.setHandCursor(game.stage().pointer().showsHand());
         window.beginPicture();
         game.stage().paint(window.canvas());
         window.showPicture();
+        pace.shown(drawnWhole(window.canvas()));
+        // A wait for the story's next frame runs on the stage's clock, which stands at `last`, and a
+        // millisecond longer: waking may come that much early, and must not fall short of the frame.
+        const auto from = pace.waitsForStory() ? last + std::chrono::milliseconds(1) : onTime;
+        due =
+            from + pace.wait(window.pictureInterval(), (stage.frame() + 1) * Stage::kFrameTime - stage.now());
     }
 }
 

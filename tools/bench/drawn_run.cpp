@@ -9,6 +9,7 @@
 #include "bench/bench_game.h"
 #include "bench/picture_report.h"
 #include "platform/audio/loopback_mixer.h"
+#include "platform/desktop/picture_pace.h"
 #include "platform/desktop/window.h"
 #include "platform/log.h"
 
@@ -164,8 +165,13 @@ private:
         return anew;
     }
 
-    /// Whether the window draws a picture at this refresh.
-    bool pictureDue() { return ++refreshes_ % refreshesPerPicture_ == 0; }
+    /// Whether the window draws a picture at this refresh, `step` after the last.
+    bool pictureDue(Duration step) {
+        sincePicture_ += step;
+        if (sincePicture_ < pictureWait_) return false;
+        sincePicture_ = {};
+        return true;
+    }
 
     double drawBarePicture() {
         const Patch whole{{0, 0, 2 * kStage.width, 2 * kStage.height}, kStage};
@@ -220,7 +226,7 @@ private:
         for (int refresh = 0; refresh < refreshes; ++refresh) {
             stage().update(kRefresh);
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
-            if (pictureDue()) drawStage();
+            if (pictureDue(kRefresh)) drawStage();
         }
         title_ = {processorSeconds() - start, kTitleSeconds};
         logLine(fmt::format("  (cores_title is that of {})", run_->play.place()));
@@ -260,11 +266,14 @@ private:
             const Duration step = refresh < kRefreshesPerFrame ? kRefresh : Stage::kFrameTime - 2 * kRefresh;
             logic += millisecondsOf([&] { stage().update(step); });
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
-            if (!pictureDue()) {
+            if (!pictureDue(step)) {
                 processor += processorSeconds() - begun;
                 continue;
             }
             const PictureTime drawn = drawStage();
+            pace_.shown(drawnWhole(canvas_));
+            pictureWait_ = pace_.wait(refreshesPerPicture_ * kRefresh,
+                                      (stage().frame() + 1) * Stage::kFrameTime - stage().now());
             processor += processorSeconds() - begun;
 
             const std::string place = fmt::format("{}, frame {}.{}{}", play.place(), stage().frame(),
@@ -351,7 +360,9 @@ private:
     /// As the window shows them on a screen of 60 Hz, which offscreen is taken to be.
     int refreshesPerPicture_ =
         onScreen_ ? window_->refreshesPerPicture() : refreshesPerPicture(canvas_.software(), 60);
-    long refreshes_ = 0;
+    PicturePace pace_{canvas_.software()};
+    Duration pictureWait_ = refreshesPerPicture_ * kRefresh;
+    Duration sincePicture_{};
     NoInput ignored_;
     int width_ = kWidth;
     int height_ = kHeight;
