@@ -201,9 +201,13 @@ const Texture& Library::texture(int page) {
     return *pages_[page].texture;
 }
 
-void Library::keepOnly(const std::vector<bool>& pages, std::size_t keep) {
-    for (const int page : freeingOrder(&pages)) {
-        if (bytes_ <= keep) break;
+void Library::keepOnly(const std::vector<bool>& pages, std::size_t keep, std::size_t recent) {
+    const std::vector<int> idle = freeingOrder(&pages);
+    std::size_t idleBytes = 0;
+    for (const int page : idle) idleBytes += pages_[page].bytes;
+    for (const int page : idle) {
+        if (bytes_ <= keep || idleBytes <= recent) break;
+        idleBytes -= pages_[page].bytes;
         letGo(pages_[page]);
     }
     for (Page& page : pages_) {

@@ -66,9 +66,9 @@ public:
     /// One atlas page, read now if it is not loaded.
     const Texture& texture(int page);
     /// Frees pages that are not marked, set aside or not, the one shown longest ago first and the largest
-    /// first among equals, until no more than `keep` bytes are held. What stays is found uploaded when it
-    /// is shown again.
-    void keepOnly(const std::vector<bool>& pages, std::size_t keep = 0);
+    /// first among equals, until no more than `keep` bytes are held or no more than `recent` bytes of
+    /// what is not marked are left. What stays is found uploaded when it is shown again.
+    void keepOnly(const std::vector<bool>& pages, std::size_t keep = 0, std::size_t recent = 0);
     /// Sets aside every page that is not marked, for a scene that is going while the next is built: a
     /// `load` that wants one of them takes it back unread, and a page that has to be read frees as many
     /// of them as keep what is held at no more than before. What is left goes at the next `keepOnly`.

@@ -209,6 +209,12 @@ TEST_F(Pages, OverWhatIsKeptThePageShownLongestAgoGoesFirstAndNothingShownGoes) 
     stage.runFrames(1);
     EXPECT_EQ(loaded(), "-bc");
 
+    // Beside a scene larger than that, what was shown last stays up to the room for it.
+    stage.setIdleTexturesKept(0, bytes["sun"]);
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc");
+
     // With no room at all, what is shown still stays.
     stage.setIdleTexturesKept(0);
     stage.releaseTexturesAfterFrame();
