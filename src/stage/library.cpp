@@ -28,7 +28,8 @@ Library::Library(std::filesystem::path folder, Canvas* canvas, std::size_t readA
       canvas_(canvas),
       table_(loadTable(folder_ / kTableFile)),
       pages_(table_.pages.size()),
-      readAheadCeiling_(readAheadCeiling) {
+      readAheadCeiling_(readAheadCeiling),
+      reads_(std::make_unique<std::atomic<int>[]>(pages_.size())) {
     if (canvas_) {
         reader_ = std::make_unique<PageReader>([this](int page) { return unpack(page); });
         giveReaderRoom();
@@ -163,8 +164,11 @@ void Library::notePages(const Drawing& drawing, std::vector<bool>& pages) const 
 
 void Library::load(const std::vector<bool>& pages) {
     if (!canvas_) return;
+    ++loads_;
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (pages[page] && pages_[page].setAside) takeBack(pages_[page]);
+        if (!pages[page]) continue;
+        pages_[page].lastShown = loads_;
+        if (pages_[page].setAside) takeBack(pages_[page]);
     }
     // Unpacking is the slow part, and the pages that were not read ahead can do that side by side.
     std::vector<std::future<Image>> unpacking(pages_.size());
@@ -184,24 +188,45 @@ void Library::load(const std::vector<bool>& pages) {
 }
 
 Image Library::unpack(int page) const {
+    ++reads_[page];
     Image image = loadImage(folder_ / table_.pages[page]);
     canvas_->prepare(image);
     return image;
 }
 
 const Texture& Library::texture(int page) {
+    pages_[page].lastShown = loads_;
     if (pages_[page].setAside) takeBack(pages_[page]);
     if (!pages_[page].texture) upload(page, reader_->claim(page) ? reader_->take(page) : unpack(page));
     return *pages_[page].texture;
 }
 
-void Library::keepOnly(const std::vector<bool>& pages) {
-    for (std::size_t page = 0; page < pages_.size(); ++page) {
-        if (page >= pages.size() || !pages[page])
-            letGo(pages_[page]);
-        else if (pages_[page].setAside)
-            takeBack(pages_[page]);
+void Library::keepOnly(const std::vector<bool>& pages, std::size_t keep, std::size_t recent) {
+    const std::vector<int> idle = freeingOrder(&pages);
+    std::size_t idleBytes = 0;
+    for (const int page : idle) idleBytes += pages_[page].bytes;
+    for (const int page : idle) {
+        if (bytes_ <= keep || idleBytes <= recent) break;
+        idleBytes -= pages_[page].bytes;
+        letGo(pages_[page]);
     }
+    for (Page& page : pages_) {
+        if (page.setAside) takeBack(page);
+    }
+}
+
+std::vector<int> Library::freeingOrder(const std::vector<bool>* idle) const {
+    std::vector<int> order;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        const bool marked = idle && page < idle->size() && (*idle)[page];
+        if (pages_[page].texture && (idle ? !marked : pages_[page].setAside))
+            order.push_back(static_cast<int>(page));
+    }
+    std::ranges::sort(order, [this](int one, int other) {
+        const Page &a = pages_[one], &b = pages_[other];
+        return a.lastShown != b.lastShown ? a.lastShown < b.lastShown : a.bytes > b.bytes;
+    });
+    return order;
 }
 
 void Library::setAside(const std::vector<bool>& pages) {
@@ -229,10 +254,10 @@ void Library::letGo(Page& page) {
 void Library::giveReaderRoom() { reader_->setRoom(readAheadCeiling_ - std::min(bytes_, readAheadCeiling_)); }
 
 void Library::makeRoomFor(std::size_t incoming) {
-    while (setAsideBytes_ > 0 && bytes_ + incoming > ceiling_) {
-        Page& largest = *std::ranges::max_element(
-            pages_, {}, [](const Page& page) { return page.setAside ? page.bytes : 0; });
-        letGo(largest);
+    if (setAsideBytes_ == 0 || bytes_ + incoming <= ceiling_) return;
+    for (const int page : freeingOrder(nullptr)) {
+        if (bytes_ + incoming <= ceiling_) break;
+        letGo(pages_[page]);
     }
 }
 
@@ -240,6 +265,15 @@ std::vector<std::pair<std::string, std::size_t>> Library::pagesAtPeak() const {
     std::vector<std::pair<std::string, std::size_t>> held;
     for (const auto& [page, bytes] : heldAtPeak_) held.emplace_back(table_.pages[page], bytes);
     return held;
+}
+
+std::vector<std::pair<std::string, int>> Library::pagesReadAgain() const {
+    std::vector<std::pair<std::string, int>> again;
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (reads_[page] > 1) again.emplace_back(table_.pages[page], reads_[page].load());
+    }
+    std::ranges::stable_sort(again, std::greater{}, &std::pair<std::string, int>::second);
+    return again;
 }
 
 void Library::resetPeak() {
@@ -260,7 +294,7 @@ void Library::notePeak() {
 void Library::upload(int page, const Image& image) {
     makeRoomFor(image.pixels.size());
     bytes_ -= pages_[page].bytes;
-    pages_[page] = {canvas_->upload(image), image.pixels.size()};
+    pages_[page] = {canvas_->upload(image), image.pixels.size(), false, loads_};
     bytes_ += pages_[page].bytes;
     giveReaderRoom();
     notePeak();

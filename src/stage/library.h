@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -64,8 +65,10 @@ public:
     void load(const std::vector<bool>& pages);
     /// One atlas page, read now if it is not loaded.
     const Texture& texture(int page);
-    /// Frees every page that is not marked, set aside or not.
-    void keepOnly(const std::vector<bool>& pages);
+    /// Frees pages that are not marked, set aside or not, the one shown longest ago first and the largest
+    /// first among equals, until no more than `keep` bytes are held or no more than `recent` bytes of
+    /// what is not marked are left. What stays is found uploaded when it is shown again.
+    void keepOnly(const std::vector<bool>& pages, std::size_t keep = 0, std::size_t recent = 0);
     /// Sets aside every page that is not marked, for a scene that is going while the next is built: a
     /// `load` that wants one of them takes it back unread, and a page that has to be read frees as many
     /// of them as keep what is held at no more than before. What is left goes at the next `keepOnly`.
@@ -83,12 +86,15 @@ public:
     /// The pages held at that moment, by file.
     std::vector<std::pair<std::string, std::size_t>> pagesAtPeak() const;
     void resetPeak();
+    /// How often each page was unpacked, by file, the most read first; those read more than once.
+    std::vector<std::pair<std::string, int>> pagesReadAgain() const;
 
 private:
     struct Page {
         std::unique_ptr<const Texture> texture;
         std::size_t bytes = 0;
         bool setAside = false;
+        std::size_t lastShown = 0;  ///< the `load` that last marked it
     };
 
     void upload(int page, const Image& image);
@@ -105,6 +111,8 @@ private:
     void giveReaderRoom();
     /// Frees pages set aside, the largest first, until `incoming` more bytes fit under the ceiling.
     void makeRoomFor(std::size_t incoming);
+    /// The held pages that are set aside or, with `idle`, not marked, the one to free first first.
+    std::vector<int> freeingOrder(const std::vector<bool>* idle) const;
     void letGo(Page& page);
     void takeBack(Page& page);
     void notePeak();
@@ -120,6 +128,9 @@ private:
     std::size_t ceiling_ = 0;  ///< what was held when pages were last set aside
     std::size_t readAheadCeiling_;
     std::size_t peak_ = 0;
+    std::size_t loads_ = 0;
+    /// By page; unpacking is on the reader's thread too.
+    std::unique_ptr<std::atomic<int>[]> reads_;
     std::vector<std::pair<int, std::size_t>> heldAtPeak_;  ///< page and bytes
     mutable std::unordered_map<const Symbol*, std::vector<int>> pagesWithin_;
     mutable std::map<std::string, std::vector<int>, std::less<>> pagesInFolder_;

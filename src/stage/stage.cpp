@@ -212,7 +212,7 @@ void Stage::readTextures(Release release) const {
         library_.keepReadAheadOnly(ahead);
     }
     if (release == Release::setAside) library_.setAside(wanted);
-    if (release == Release::freed) library_.keepOnly(wanted);
+    if (release == Release::freed) library_.keepOnly(wanted, idleTexturesKept_, recentTexturesKept_);
     library_.load(wanted);
     if (release != Release::nothing) heldAfterRelease_ = library_.uploadedBytes();
 }

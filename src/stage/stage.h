@@ -78,6 +78,16 @@ public:
     /// never held at once. What both show stays.
     void releaseTexturesBeforeBuilding() { releaseBeforeBuilding_ = releaseTextures_ = true; }
     void setHeldWhileBuilding(std::size_t bytes) { heldWhileBuilding_ = bytes; }
+    /// What nothing shows is freed, the one shown longest ago first, only until no more than `upTo` is
+    /// held, or only `recent` of what nothing shows is left, so that the bubbles, the hand and the
+    /// sparkles that come and go are not read each time, even beside a scene larger than `upTo`. It
+    /// stays well under the ceiling of reading ahead, which counts what is uploaded.
+    void setIdleTexturesKept(std::size_t upTo, std::size_t recent = 0) {
+        idleTexturesKept_ = upTo;
+        recentTexturesKept_ = recent;
+    }
+    static constexpr std::size_t kIdleTexturesKept = std::size_t{40} << 20;
+    static constexpr std::size_t kRecentTexturesKept = std::size_t{8} << 20;
     /// A screen whose symbols lie in this folder ("step05") is coming: what they can show is read ahead,
     /// after what is made meanwhile, and kept until another folder is named.
     void readAheadFolder(std::string folder);
@@ -168,6 +178,8 @@ private:
     bool releaseTextures_ = false;
     bool releaseBeforeBuilding_ = false;
     std::size_t heldWhileBuilding_ = std::size_t{40} << 20;
+    std::size_t idleTexturesKept_ = kIdleTexturesKept;
+    std::size_t recentTexturesKept_ = kRecentTexturesKept;
     mutable std::size_t heldAfterRelease_ = 0;
     mutable std::vector<bool> wanted_;  ///< by page: what the drawings made since the last reading lie on
     mutable std::vector<std::weak_ptr<Node>> madeSinceRelease_;  ///< and read ahead for

@@ -21,6 +21,9 @@ public:
 /// Three drawings in three files, so on three pages, and clips that show them in turn.
 class Pages : public testing::Test {
 protected:
+    /// These pages are tiny: unless a test gives room, what nothing shows goes at every release.
+    Pages() { stage.setIdleTexturesKept(0); }
+
     static std::filesystem::path build(const TestAssets& into) {
         into.write("a.svg",
                    R"(<g id="box" data-symbol="drawing"><rect width="40" height="40" fill="#F00"/></g>)");
@@ -157,6 +160,66 @@ TEST_F(Pages, ASmallSceneStaysUntilTheNextHasBeenBuiltWhichMayShowItAgain) {
     stage.releaseTexturesBeforeBuilding();
     stage.runFrames(1);
     EXPECT_EQ(loaded(), "-bc") << "what nothing shows goes at the end of the frame";
+}
+
+TEST_F(Pages, APageShownAgainAfterAReleaseIsFoundUploadedWhileThereIsRoom) {
+    const auto showAndHideTheBox = [this] {
+        const auto box = stage.make("t/box");
+        stage.root().add(box);
+        stage.runFrames(1);
+        box->remove();
+        stage.releaseTexturesAfterFrame();
+        stage.runFrames(1);
+    };
+    stage.setIdleTexturesKept(std::size_t{1} << 30);
+    for (int time = 1; time <= 3; ++time) {
+        showAndHideTheBox();
+        EXPECT_EQ(loaded(), "a--") << "time " << time;
+    }
+    EXPECT_EQ(canvas.uploads, 1) << "read once";
+    EXPECT_THAT(library.pagesReadAgain(), testing::IsEmpty());
+
+    // Without room, it is read again each time it comes back, and the library counts it.
+    stage.setIdleTexturesKept(0);
+    for (int time = 1; time <= 3; ++time) showAndHideTheBox();
+    EXPECT_EQ(loaded(), "---");
+    EXPECT_EQ(canvas.uploads, 3);
+    EXPECT_THAT(library.pagesReadAgain(),
+                testing::ElementsAre(std::pair<std::string, int>("art/t/a-0.page", 3)));
+}
+
+TEST_F(Pages, OverWhatIsKeptThePageShownLongestAgoGoesFirstAndNothingShownGoes) {
+    std::map<std::string, std::shared_ptr<Node>> shown;
+    std::map<std::string, std::size_t> bytes;
+    for (const char* name : {"box", "sun", "moon"}) {
+        const std::size_t before = library.uploadedBytes();
+        shown[name] = stage.make(std::string("t/") + name);
+        stage.root().add(shown[name]);
+        stage.runFrames(1);
+        bytes[name] = library.uploadedBytes() - before;
+    }
+    ASSERT_GT(bytes["sun"], bytes["box"]) << "the older is the smaller";
+
+    // The box was shown longest ago: it goes, smaller or not, and the sun, hidden later, stays.
+    shown["box"]->remove();
+    stage.runFrames(1);
+    shown["sun"]->remove();
+    stage.setIdleTexturesKept(bytes["sun"] + bytes["moon"]);
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc");
+
+    // Beside a scene larger than that, what was shown last stays up to the room for it.
+    stage.setIdleTexturesKept(0, bytes["sun"]);
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "-bc");
+
+    // With no room at all, what is shown still stays.
+    stage.setIdleTexturesKept(0);
+    stage.releaseTexturesAfterFrame();
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "--c");
 }
 
 TEST_F(Pages, WhatAClipShowsInALaterFrameIsReadAheadAndTheFrameThatShowsItUploadsThatPageUnreadFromItsFile) {

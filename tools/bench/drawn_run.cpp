@@ -131,6 +131,7 @@ public:
         longestWait_.print("wait_ms");
         assetsHeld_.print("assets_mb");
         logLine(fmt::format("  (the textures then, by file: {})", assetsByFile_));
+        logLine(fmt::format("  (pages read again, the most first: {})", pagesReadAgain()));
     }
 
 private:
@@ -328,6 +329,15 @@ private:
             assetsByFile_ = texturesByFile();
         }
         library_.resetPeak();
+    }
+
+    /// "ui/overlays-0 3, common/magic-0 2 …", the first ten.
+    std::string pagesReadAgain() const {
+        std::string text;
+        const auto again = library_.pagesReadAgain();
+        for (std::size_t index = 0; index < std::min<std::size_t>(again.size(), 10); ++index)
+            text += fmt::format("{}{} {}", text.empty() ? "" : ", ", again[index].first, again[index].second);
+        return text.empty() ? "none" : text;
     }
 
     static double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }

@@ -83,20 +83,26 @@ void measureStart() {
     fmt::print("start_ms {:.0f}\n", median(launches));
 }
 
+/// The heap gained from a step's 2nd replay to its 20th, leaving out the pages that the library holds,
+/// uploaded or ready: they are a cache bounded by design, and `assets_mb` measures them already.
 void measureGrowth() {
-    const auto heapKilobytes = [] {
-        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
-    };
     Window window("bench", Window::Kind::Headless);
     Library library(assets(), &window.canvas());
     LoopbackMixer mixer(assets() / "audio");
     BenchGame run(library, mixer);
     Playthrough& play = run.play;
+    const auto kilobytes = [](std::size_t bytes) { return static_cast<double>(bytes) / 1024; };
+    const auto heldKilobytes = [&] {
+        library.readAheadDone(std::chrono::seconds(10));  // so that no page is half unpacked
+        return kilobytes(library.textureBytes());
+    };
+    const auto heapKilobytes = [&] { return kilobytes(mallinfo2().uordblks + mallinfo2().hblkhd); };
 
     double growth = 0;
     for (int step = 1; step <= kStepCount; ++step) {
         const std::string screen = fmt::format("Step{}", step);
-        double afterSecond = 0;
+        if (!onlyScreen().empty() && screen != onlyScreen()) continue;
+        double heapAfterSecond = 0, heldAfterSecond = 0;
         for (int replay = 1; replay <= 20 && play.game().host().hasScreen(screen); ++replay) {
             play.begin(screen);
             while (!play.finished()) {
@@ -104,11 +110,14 @@ void measureGrowth() {
                 mixer.render(16);  // enough for it to notice what has been stopped
             }
             play.game().stage().runFrames(Stage::kFramesPerSecond);
-            if (replay == 2) afterSecond = heapKilobytes();
+            const double held = heldKilobytes(), heap = heapKilobytes();
+            if (replay == 2) heapAfterSecond = heap, heldAfterSecond = held;
             if (replay == 20) {
-                const double grown = heapKilobytes() - afterSecond;
+                const double heldGrowth = held - heldAfterSecond, grown = heap - heapAfterSecond - heldGrowth;
                 logLine(
-                    fmt::format("  ({} grew by {:.0f} KB from its 2nd replay to its 20th)", screen, grown));
+                    fmt::format("  ({} grew by {:.0f} KB from its 2nd replay to its 20th, besides the {:.0f} "
+                                "KB more of pages that the library holds)",
+                                screen, grown, heldGrowth));
                 growth = std::max(growth, grown);
             }
         }
