@@ -64,6 +64,8 @@ void play(Window& window, Game& game) {
         const auto from = pace.waitsForStory() ? last + std::chrono::milliseconds(1) : onTime;
         due =
             from + pace.wait(window.pictureInterval(), (stage.frame() + 1) * Stage::kFrameTime - stage.now());
+        // After the picture, not before: a cut that shows a page for the first time then only draws it.
+        game.stage().uploadAhead();
     }
 }
 

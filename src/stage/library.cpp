@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 
 #include "stage/archive.h"
 #include "stage/symbol_check.h"
@@ -141,7 +142,29 @@ void Library::readAhead(const std::vector<int>& pages, PageReader::Order order) 
 }
 
 void Library::keepReadAheadOnly(const std::vector<bool>& pages) {
-    if (reader_) reader_->keepOnly(pages);
+    if (!reader_) return;
+    reader_->keepOnly(pages);
+    comingBack_ = pages;
+    comingBack_.resize(pages_.size());
+    for (std::size_t page = 0; page < pages_.size(); ++page) {
+        if (pages_[page].ahead && !comingBack_[page]) letGo(pages_[page]);
+    }
+}
+
+bool Library::uploadAhead() {
+    if (!reader_) return false;
+    const std::optional<int> page = reader_->firstReady();
+    if (!page || pages_[*page].texture || !reader_->claim(*page)) return false;
+    try {
+        const Image image = reader_->take(*page);
+        pages_[*page] = {canvas_->upload(image), image.pixels.size(), false, loads_, true};
+        aheadBytes_ += image.pixels.size();
+    } catch (const AssetError&) {
+        return false;  // read again, and thrown, where it is shown
+    }
+    giveReaderRoom();
+    notePeak();
+    return true;
 }
 
 const Symbol* Library::find(std::string_view name) const {
@@ -169,6 +192,7 @@ void Library::load(const std::vector<bool>& pages) {
         if (!pages[page]) continue;
         pages_[page].lastShown = loads_;
         if (pages_[page].setAside) takeBack(pages_[page]);
+        if (pages_[page].ahead) showAhead(pages_[page]);
     }
     // Unpacking is the slow part, and the pages that were not read ahead can do that side by side.
     std::vector<std::future<Image>> unpacking(pages_.size());
@@ -197,6 +221,7 @@ Image Library::unpack(int page) const {
 const Texture& Library::texture(int page) {
     pages_[page].lastShown = loads_;
     if (pages_[page].setAside) takeBack(pages_[page]);
+    if (pages_[page].ahead) showAhead(pages_[page]);
     if (!pages_[page].texture) upload(page, reader_->claim(page) ? reader_->take(page) : unpack(page));
     return *pages_[page].texture;
 }
@@ -208,7 +233,12 @@ void Library::keepOnly(const std::vector<bool>& pages, std::size_t keep, std::si
     for (const int page : idle) {
         if (bytes_ <= keep || idleBytes <= recent) break;
         idleBytes -= pages_[page].bytes;
-        letGo(pages_[page]);
+        // Kept rather than read again later, where reading ahead has room for it.
+        if (comingBack_.size() > static_cast<std::size_t>(page) && comingBack_[page] &&
+            textureBytes() <= readAheadCeiling_)
+            holdAhead(pages_[page]);
+        else
+            letGo(pages_[page]);
     }
     for (Page& page : pages_) {
         if (page.setAside) takeBack(page);
@@ -219,7 +249,7 @@ std::vector<int> Library::freeingOrder(const std::vector<bool>* idle) const {
     std::vector<int> order;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         const bool marked = idle && page < idle->size() && (*idle)[page];
-        if (pages_[page].texture && (idle ? !marked : pages_[page].setAside))
+        if (pages_[page].texture && !pages_[page].ahead && (idle ? !marked : pages_[page].setAside))
             order.push_back(static_cast<int>(page));
     }
     std::ranges::sort(order, [this](int one, int other) {
@@ -233,7 +263,7 @@ void Library::setAside(const std::vector<bool>& pages) {
     ceiling_ = bytes_;
     for (std::size_t page = 0; page < pages_.size(); ++page) {
         Page& held = pages_[page];
-        if ((page < pages.size() && pages[page]) || !held.texture || held.setAside) continue;
+        if ((page < pages.size() && pages[page]) || !held.texture || held.setAside || held.ahead) continue;
         held.setAside = true;
         setAsideBytes_ += held.bytes;
     }
@@ -246,12 +276,36 @@ void Library::takeBack(Page& page) {
 
 void Library::letGo(Page& page) {
     if (page.setAside) setAsideBytes_ -= page.bytes;
-    bytes_ -= page.bytes;
+    (page.ahead ? aheadBytes_ : bytes_) -= page.bytes;
     page = {};
     giveReaderRoom();
 }
 
-void Library::giveReaderRoom() { reader_->setRoom(readAheadCeiling_ - std::min(bytes_, readAheadCeiling_)); }
+void Library::holdAhead(Page& page) {
+    if (page.setAside) takeBack(page);
+    page.ahead = true;
+    bytes_ -= page.bytes;
+    aheadBytes_ += page.bytes;
+}
+
+void Library::showAhead(Page& page) {
+    page.ahead = false;
+    aheadBytes_ -= page.bytes;
+    bytes_ += page.bytes;
+}
+
+void Library::keepAheadWithinCeiling() {
+    while (aheadBytes_ > 0 && bytes_ + aheadBytes_ > readAheadCeiling_) {
+        const auto oldest = std::ranges::min_element(pages_, {}, [](const Page& page) {
+            return page.ahead ? page.lastShown : std::numeric_limits<std::size_t>::max();
+        });
+        letGo(*oldest);
+    }
+}
+
+void Library::giveReaderRoom() {
+    reader_->setRoom(readAheadCeiling_ - std::min(bytes_ + aheadBytes_, readAheadCeiling_));
+}
 
 void Library::makeRoomFor(std::size_t incoming) {
     if (setAsideBytes_ == 0 || bytes_ + incoming <= ceiling_) return;
@@ -296,6 +350,7 @@ void Library::upload(int page, const Image& image) {
     bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size(), false, loads_};
     bytes_ += pages_[page].bytes;
+    keepAheadWithinCeiling();
     giveReaderRoom();
     notePeak();
 }

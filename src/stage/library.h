@@ -58,8 +58,12 @@ public:
     /// show.
     void readAheadFolder(std::string_view folder);
     void notePagesInFolder(std::string_view folder, std::vector<bool>& pages) const;
-    /// Forgets the pages read ahead, ready or not, that are not marked.
+    /// Forgets the pages read ahead, ready, uploaded or not, that are not marked. Until the next call, the
+    /// marked pages are those that may be shown again, which `keepOnly` holds as read ahead where it can.
     void keepReadAheadOnly(const std::vector<bool>& pages);
+    /// Uploads one page read ahead, if one is ready, so that the picture that first shows it does not have
+    /// to: for the time between pictures. It is still counted with the pages read ahead until it is shown.
+    bool uploadAhead();
     /// Reads, side by side, those of the marked pages that are not loaded yet, or takes them as they were
     /// read ahead.
     void load(const std::vector<bool>& pages);
@@ -67,18 +71,21 @@ public:
     const Texture& texture(int page);
     /// Frees pages that are not marked, set aside or not, the one shown longest ago first and the largest
     /// first among equals, until no more than `keep` bytes are held or no more than `recent` bytes of
-    /// what is not marked are left. What stays is found uploaded when it is shown again.
+    /// what is not marked are left. What stays is found uploaded when it is shown again. Of what goes, what
+    /// may be shown again stays uploaded as if read ahead, while all held is within the ceiling.
     void keepOnly(const std::vector<bool>& pages, std::size_t keep = 0, std::size_t recent = 0);
     /// Sets aside every page that is not marked, for a scene that is going while the next is built: a
     /// `load` that wants one of them takes it back unread, and a page that has to be read frees as many
     /// of them as keep what is held at no more than before. What is left goes at the next `keepOnly`.
     void setAside(const std::vector<bool>& pages);
-    /// Held, and not set aside.
-    bool isLoaded(int page) const { return pages_[page].texture && !pages_[page].setAside; }
-    /// Of every page uploaded, set aside or not.
+    /// Held, and neither set aside nor read ahead.
+    bool isLoaded(int page) const {
+        return pages_[page].texture && !pages_[page].setAside && !pages_[page].ahead;
+    }
+    /// Of every page uploaded, set aside or not, but for those read ahead.
     std::size_t uploadedBytes() const { return bytes_; }
-    /// Of every page in memory: those, and those read ahead and not yet uploaded.
-    std::size_t textureBytes() const { return bytes_ + (reader_ ? reader_->readyBytes() : 0); }
+    /// Of every page in memory: those, and those read ahead, uploaded or not.
+    std::size_t textureBytes() const { return bytes_ + aheadBytes_ + (reader_ ? reader_->readyBytes() : 0); }
     /// The most that was held at once since `resetPeak`.
     std::size_t peakTextureBytes() const { return std::max(peak_, textureBytes()); }
     /// Waits until the pages asked for ahead are ready or let go; false if that takes longer than `limit`.
@@ -95,6 +102,7 @@ private:
         std::size_t bytes = 0;
         bool setAside = false;
         std::size_t lastShown = 0;  ///< the `load` that last marked it
+        bool ahead = false;         ///< uploaded before it is shown, and counted with what is read ahead
     };
 
     void upload(int page, const Image& image);
@@ -115,6 +123,10 @@ private:
     std::vector<int> freeingOrder(const std::vector<bool>* idle) const;
     void letGo(Page& page);
     void takeBack(Page& page);
+    void holdAhead(Page& page);
+    void showAhead(Page& page);
+    /// Lets go of the pages held ahead, the one shown longest ago first, while all held passes the ceiling.
+    void keepAheadWithinCeiling();
     void notePeak();
 
     std::filesystem::path folder_;
@@ -125,7 +137,9 @@ private:
     std::vector<Page> pages_;
     std::size_t bytes_ = 0;
     std::size_t setAsideBytes_ = 0;
-    std::size_t ceiling_ = 0;  ///< what was held when pages were last set aside
+    std::size_t aheadBytes_ = 0;    ///< uploaded ahead, and not shown since
+    std::vector<bool> comingBack_;  ///< as last given to `keepReadAheadOnly`
+    std::size_t ceiling_ = 0;       ///< what was held when pages were last set aside
     std::size_t readAheadCeiling_;
     std::size_t peak_ = 0;
     std::size_t loads_ = 0;

@@ -47,6 +47,18 @@ Image PageReader::take(int page) {
     return std::move(ready.image);
 }
 
+std::optional<int> PageReader::firstReady() const {
+    const std::scoped_lock lock(mutex_);
+    std::optional<int> first;
+    long readAt = 0;
+    for (const auto& [page, ready] : ready_) {
+        if (claimed_.contains(page) || ready.error || (first && ready.readAt >= readAt)) continue;
+        first = page;
+        readAt = ready.readAt;
+    }
+    return first;
+}
+
 void PageReader::keepOnly(const std::vector<bool>& pages) {
     const auto marked = [&](int page) { return page < std::ssize(pages) && pages[page]; };
     const std::scoped_lock lock(mutex_);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     bool claim(int page);
     /// The claimed page, once it is unpacked.
     Image take(int page);
+    /// Of the pages ready, unclaimed and unpacked without fault, the one read first; none if there is
+    /// none. Taking it does not wait.
+    std::optional<int> firstReady() const;
     /// Forgets the pages, queued or ready, that are not marked.
     void keepOnly(const std::vector<bool>& pages);
     /// How many bytes of pages it may hold ready. A page that turns out not to fit is let go, to be read

@@ -91,6 +91,10 @@ public:
     /// A screen whose symbols lie in this folder ("step05") is coming: what they can show is read ahead,
     /// after what is made meanwhile, and kept until another folder is named.
     void readAheadFolder(std::string folder);
+    /// Uploads one page read ahead, if one is ready, so that the picture that first shows it only draws it.
+    /// For the time between pictures: uploading a large page takes a software renderer several
+    /// milliseconds, most of them in memory new to it.
+    bool uploadAhead() { return library_.draws() && library_.uploadAhead(); }
 
     /// What the stage holds: the nodes on it, and what scopes have set going and not yet ended.
     struct Holdings {

@@ -164,10 +164,11 @@ TEST_F(Pages, ASmallSceneStaysUntilTheNextHasBeenBuiltWhichMayShowItAgain) {
 
 TEST_F(Pages, APageShownAgainAfterAReleaseIsFoundUploadedWhileThereIsRoom) {
     const auto showAndHideTheBox = [this] {
-        const auto box = stage.make("t/box");
+        auto box = stage.make("t/box");
         stage.root().add(box);
         stage.runFrames(1);
         box->remove();
+        box.reset();  // gone, so that nothing can show it again
         stage.releaseTexturesAfterFrame();
         stage.runFrames(1);
     };
@@ -268,24 +269,75 @@ TEST_F(Pages, ReadingAheadStopsAtTheCeilingAndFreesNothingThatIsShown) {
     }
 }
 
-TEST_F(Pages, APageReadAheadMakesWayForOneUploadedUnasked) {
+TEST_F(Pages, APageReadAheadMakesWayForOneUploadedUnaskedWhetherItWasUploadedAheadOrNot) {
     Clip& day = show("day");
     day.show(2);
     stage.runFrames(1);
     const std::size_t ceiling = library.uploadedBytes();
-    CountingCanvas tight;
-    Library small(assets.built(), &tight, ceiling);
-    Stage smallStage(small, random);
-    const auto ahead = smallStage.build("t/day");
-    smallStage.root().add(ahead);
-    waitForReadAhead(small);
-    ASSERT_EQ(small.textureBytes(), ceiling) << "the moon fits";
+    for (const bool uploadedAhead : {false, true}) {
+        CountingCanvas tight;
+        Library small(assets.built(), &tight, ceiling);
+        Stage smallStage(small, random);
+        const auto ahead = smallStage.build("t/day");
+        smallStage.root().add(ahead);
+        waitForReadAhead(small);
+        if (uploadedAhead) {
+            ASSERT_TRUE(smallStage.uploadAhead());
+        }
+        ASSERT_EQ(small.textureBytes(), ceiling) << "the moon fits";
 
-    smallStage.root().add(smallStage.make("t/star"));
-    EXPECT_LT(small.textureBytes(), ceiling) << "and goes for the star";
-    ahead->show(2);
-    smallStage.runFrames(1);
-    EXPECT_EQ(tight.uploads, 4) << "to be read when it is shown";
+        smallStage.root().add(smallStage.make("t/star"));
+        EXPECT_LT(small.textureBytes(), ceiling) << "and goes for the star";
+        ahead->show(2);
+        smallStage.runFrames(1);
+        EXPECT_EQ(tight.uploads, uploadedAhead ? 5 : 4) << "to be read when it is shown";
+    }
+}
+
+TEST_F(Pages, APageReadAheadIsUploadedBetweenPicturesAndThePictureThatShowsItUploadsNothing) {
+    Clip& day = show("day");
+    waitForReadAhead(library);
+    ASSERT_EQ(canvas.uploads, 2);
+    EXPECT_TRUE(stage.uploadAhead());
+    EXPECT_EQ(canvas.uploads, 3) << "the moon";
+    EXPECT_FALSE(stage.uploadAhead()) << "nothing else is ready";
+    EXPECT_EQ(loaded(), "ab-") << "nothing shows it yet";
+    EXPECT_GT(library.textureBytes(), library.uploadedBytes()) << "counted as read ahead";
+
+    day.show(2);
+    stage.runFrames(1);
+    EXPECT_EQ(loaded(), "abc");
+    EXPECT_EQ(canvas.uploads, 3);
+    EXPECT_EQ(library.textureBytes(), library.uploadedBytes());
+}
+
+TEST_F(Pages, AtAReleaseWhatMayBeShownAgainStaysUploadedWithinTheCeilingAndWhatCannotGoes) {
+    const auto dayAfterARelease = [this](Library& into, CountingCanvas& uploads) {
+        Stage at(into, random);
+        at.setIdleTexturesKept(0);
+        const auto day = at.build("t/day");
+        at.root().add(day);
+        auto star = at.make("t/star");
+        at.root().add(star);
+        day->show(2);
+        at.runFrames(1);
+        star->remove();
+        star.reset();
+        at.releaseTexturesAfterFrame();
+        at.runFrames(1);
+        const std::size_t held = into.textureBytes();
+        day->show(1);
+        at.runFrames(1);
+        return std::pair(held, uploads.uploads);
+    };
+    const auto [held, uploads] = dayAfterARelease(library, canvas);
+    EXPECT_EQ(uploads, 4) << "the box stayed, as the day shows it again, and was not read twice";
+    EXPECT_EQ(loaded(), "abc");
+
+    // Where reading ahead has no room for it, it goes, and so does the star.
+    CountingCanvas tight;
+    Library small(assets.built(), &tight, held - 1);
+    EXPECT_EQ(dayAfterARelease(small, tight).second, 5) << "the box, read again";
 }
 
 TEST_F(Pages, APageReadAheadThatCannotBeReadThrowsWhenItIsShownAsAnyOther) {

@@ -221,13 +221,16 @@ private:
                 stage().runFrames();
             });
             noteWait(logic, drawStage(), fmt::format("{}, frame {}", run_->play.place(), stage().frame()));
+            waitedBefore_ += millisecondsOf([this] { stage().uploadAhead(); });
         }
         const double start = processorSeconds();
         const int refreshes = static_cast<int>(kTitleSeconds * Stage::kFramesPerSecond * kRefreshesPerFrame);
         for (int refresh = 0; refresh < refreshes; ++refresh) {
             stage().update(kRefresh);
             mixer_.render(LoopbackMixer::sampleRate / Stage::kFramesPerSecond / kRefreshesPerFrame);
-            if (pictureDue(kRefresh)) drawStage();
+            if (!pictureDue(kRefresh)) continue;
+            drawStage();
+            stage().uploadAhead();
         }
         title_ = {processorSeconds() - start, kTitleSeconds};
         logLine(fmt::format("  (cores_title is that of {})", run_->play.place()));
@@ -275,6 +278,8 @@ private:
             pace_.shown(drawnWhole(canvas_));
             pictureWait_ = pace_.wait(refreshesPerPicture_ * kRefresh,
                                       (stage().frame() + 1) * Stage::kFrameTime - stage().now());
+            // As the window does it, after the picture: the next picture waits for it.
+            const double uploadedAhead = millisecondsOf([this] { stage().uploadAhead(); });
             processor += processorSeconds() - begun;
 
             const std::string place = fmt::format("{}, frame {}.{}{}", play.place(), stage().frame(),
@@ -287,6 +292,7 @@ private:
             }
             noteWait(logic - logicBefore, drawn, place);
             logicBefore = logic;
+            logic += uploadedAhead;
             noteAssetsHeld(place);
             if (!explainedPlace().empty()) explain(place, drawn.whole);
             noteBusy(drawn.whole / bare, place, drawn.paint);

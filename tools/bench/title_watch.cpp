@@ -74,6 +74,7 @@ void watchTitle(double seconds) {
                 stage.runFrames();
             });
             drawPicture();
+            stage.uploadAhead();
         });
         if (frame > 0)
             longest.note(waited, fmt::format("{} to {}, frame {}: {:.1f} ms of story, {:.1f} written down",
@@ -110,6 +111,7 @@ void watchTitle(double seconds) {
             std::exchange(story, 0) + whole,
             fmt::format("picture {} of the title: {:.1f} ms of it the picture", pictures - 1, whole));
         const double processor = processorMilliseconds() - begun;
+        story += millisecondsOf([&] { stage.uploadAhead(); });
         busy += processorMilliseconds() - played;
         const bool drawn = canvas.flush();
         double pixels = 0;
