@@ -110,9 +110,22 @@ void Playthrough::watchTheCarry() {
 }
 
 void Playthrough::takeTurn() {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto answeredBefore = answering_;
+    chooseAndAct();
+    thinking_ += std::chrono::steady_clock::now() - begun - (answering_ - answeredBefore);
+}
+
+void Playthrough::stepFinger() {
+    const auto begun = std::chrono::steady_clock::now();
+    finger_.step();
+    answering_ += std::chrono::steady_clock::now() - begun;
+}
+
+void Playthrough::chooseAndAct() {
     ++framesInScene_;
     if (!finger_.busy()) letToddlerIn();
-    if (finger_.busy()) return finger_.step();
+    if (finger_.busy()) return stepFinger();
 
     const Request now = request();
     if (now.name != asked_) {
@@ -131,7 +144,7 @@ void Playthrough::takeTurn() {
 
     if (!std::exchange(announced_, true) && onAsked && !asked_.empty()) onAsked(asked_);
     now.deed(player_);
-    finger_.step();
+    stepFinger();
     hesitation_ = random_.range(1, 6);
 }
 

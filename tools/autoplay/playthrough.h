@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <set>
 
 #include "app/game.h"
@@ -35,6 +36,9 @@ public:
     bool finished() const { return toPlay_.empty(); }
     /// The player's turn: at most one thing done with the finger. Throws Stuck.
     void takeTurn();
+    /// How long the turns have spent choosing what to do, the game's answers to the finger aside. A child
+    /// at the screen costs the game nothing of that, so the bench leaves it out of the story's work.
+    std::chrono::steady_clock::duration thinking() const { return thinking_; }
     /// A turn and a story frame.
     void playFrame();
 
@@ -63,6 +67,9 @@ private:
     void watchForTrouble();
     /// A thing just put on the finger is carried as big as it stood, and in sight.
     void watchTheCarry();
+    void chooseAndAct();
+    /// The game answers what the finger does.
+    void stepFinger();
     void letToddlerIn();
     [[noreturn]] void giveUp(const std::string& why);
 
@@ -75,6 +82,7 @@ private:
     Toddler toddler_{game_, finger_, random_};
     Walkthroughs walkthroughs_ = allWalkthroughs();
 
+    std::chrono::steady_clock::duration thinking_{}, answering_{};
     std::vector<std::string> toPlay_;
     std::string screen_ = "preloader";
     std::string scene_;

@@ -29,6 +29,14 @@ double millisecondsOf(Work work) {
 
 double median(std::vector<double> values);
 
+/// The player's turn, timed as the game spends it: the automatic player's choosing of what to do, which can
+/// take tens of milliseconds and which a child at the screen costs the game nothing of, is left out.
+inline double turnMilliseconds(Playthrough& play) {
+    const auto thought = play.thinking();
+    const double turn = millisecondsOf([&] { play.takeTurn(); });
+    return turn - std::chrono::duration<double, std::milli>(play.thinking() - thought).count();
+}
+
 /// A playthrough that keeps no record and prints nothing.
 struct BenchGame {
     BenchGame(Library& library, Mixer& mixer, Playthrough::Habits habits = {})

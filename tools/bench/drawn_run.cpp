@@ -216,10 +216,8 @@ private:
     void measureTitle() {
         for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run_->play.place() != "Welcome";
              ++frame) {
-            const double logic = millisecondsOf([this] {
-                run_->play.takeTurn();
-                stage().runFrames();
-            });
+            const double logic =
+                turnMilliseconds(run_->play) + millisecondsOf([this] { stage().runFrames(); });
             noteWait(logic, drawStage(), fmt::format("{}, frame {}", run_->play.place(), stage().frame()));
             waitedBefore_ += millisecondsOf([this] { stage().uploadAhead(); });
         }
@@ -260,9 +258,12 @@ private:
         const auto before = showing();
         const double bare = recentBarePicture();
         double processor = 0, logic = 0, logicBefore = 0;
+        const auto thought = play.thinking();
         const double start = processorSeconds();
-        logic += millisecondsOf([&] { play.takeTurn(); });
-        processor += processorSeconds() - start;
+        logic += turnMilliseconds(play);
+        // The automatic player's choosing runs on this thread alone, so its time is the processor's too.
+        processor +=
+            processorSeconds() - start - std::chrono::duration<double>(play.thinking() - thought).count();
 
         bool switched = false;
         for (int refresh = 1; refresh <= kRefreshesPerFrame; ++refresh) {

@@ -67,15 +67,11 @@ void watchTitle(double seconds) {
     Peak longest;
     for (int frame = 0; frame < 60 * Stage::kFramesPerSecond && run.play.place() != "Welcome"; ++frame) {
         const std::string place = run.play.place();
-        double logic = 0;
-        const double waited = millisecondsOf([&] {
-            logic = millisecondsOf([&] {
-                run.play.takeTurn();
-                stage.runFrames();
-            });
-            drawPicture();
-            stage.uploadAhead();
-        });
+        const double logic = turnMilliseconds(run.play) + millisecondsOf([&] { stage.runFrames(); });
+        const double waited = logic + millisecondsOf([&] {
+                                  drawPicture();
+                                  stage.uploadAhead();
+                              });
         if (frame > 0)
             longest.note(waited, fmt::format("{} to {}, frame {}: {:.1f} ms of story, {:.1f} written down",
                                              place, run.play.place(), stage.frame(), logic, spent[0]));
