@@ -408,6 +408,36 @@ TEST_F(Drawn, AVeilThatComesOverAMovingSceneLooksAsOneDrawnWhole) {
     EXPECT_LE(differenceFromWhole(), 2) << "it goes";
 }
 
+// However many things move beneath a veil as it comes, it is laid once over what is shown, after what lies
+// beneath it has been drawn again only where they moved.
+TEST_F(Drawn, AVeilThatComesOverManyMovingThingsIsStillDrawnOverWhatIsShown) {
+    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    std::vector<Node*> movers;
+    for (int index = 0; index < 8; ++index)
+        movers.push_back(
+            &add("disc", {50.0F + static_cast<float>(index) * 95, 200.0F + 30.0F * (index % 3)}));
+    Node& above = add("disc", {700, 420});
+    // Long enough for the room to take what stands still.
+    for (int picture = 0; picture < 14; ++picture) {
+        above.setY(420.0F - static_cast<float>(picture));
+        ASSERT_LE(differenceFromWhole(), 2);
+    }
+    ASSERT_FALSE(window.canvas().madeAnew().room) << "the room is whole";
+
+    const auto dim = t.stage.make("t/dim");
+    dim->setAlpha(0.5F);
+    t.stage.root().add(dim, t.stage.root().children().size() - 1);
+    for (Node* mover : movers) mover->setY(mover->y() + 6);
+    above.setX(690);
+    EXPECT_LE(differenceFromWhole(), 2);
+    const GlCanvas::DrawnOver& over = window.canvas().drawnOver();
+    double beneath = 0;
+    for (const GlCanvas::PixelBox& box : over.beneath) beneath += static_cast<double>(box.width) * box.height;
+    EXPECT_FALSE(over.over.empty()) << "the veil is drawn over what is shown";
+    EXPECT_LT(beneath / (1100.0 * 600.0), 0.2)
+        << "what lies beneath it is drawn again only where things moved";
+}
+
 // A drawing that creeps by less than a pixel is shown where it was until the step would show, even in a part
 // of the screen drawn again for another reason, so that no part of the screen shows it somewhere else.
 TEST_F(Drawn, ADrawingThatCreepsIsDrawnAgainOnlyOnceTheStepShows) {

@@ -188,20 +188,18 @@ bool GlCanvas::render() {
     std::vector<bool> skipped = roomLaid ? choice.inRoom : std::vector<bool>{};
     skipped.resize(picture_.size(), false);
     // Where what lies beneath a large new drawing is shown as it is, only that drawing and what lies above
-    // it are drawn, over what is shown.
-    std::vector<bool> beneath(picture_.size(), false);
-    std::fill_n(beneath.begin(), drawnOver_.first, true);
-    for (const PixelBox& part : drawnOver_.over) {
-        within_ = part;
-        aimed_ = false;
-        aim(whole, kStage);
+    // it are drawn, over what is shown, once what lies beneath has been drawn again where it is not.
+    const bool over = !drawnOver_.over.empty();
+    const std::size_t veil = over ? drawnOver_.first : picture_.size();
+    const auto drawWithin = [&](const PixelBox& part, std::size_t from, std::size_t to) {
         const Rect area = pointsOf(part);
-        std::vector<bool> outside = beneath;
+        std::vector<bool> outside(picture_.size());
         for (std::size_t index = 0; index < picture_.size(); ++index)
-            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
+            outside[index] =
+                index < from || index >= to || skipped[index] || !picture_[index].reach().overlaps(area);
         draw(picture_, whole, outside);
-    }
-    for (const PixelBox& part : drawnOver_.over.empty() ? changed_ : drawnOver_.beneath) {
+    };
+    for (const PixelBox& part : over ? drawnOver_.beneath : changed_) {
         within_ = part;
         aimed_ = false;
         aim(whole, kStage);
@@ -211,20 +209,18 @@ bool GlCanvas::render() {
             gl_.ClearColor(0, 0, 0, 1);
             gl_.Clear(GL_COLOR_BUFFER_BIT);
         }
-        const Rect area = pointsOf(part);
-        std::vector<bool> outside = skipped;
-        for (std::size_t index = 0; index < picture_.size(); ++index)
-            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
-        draw(picture_, whole, outside);
+        drawWithin(part, 0, veil);
+    }
+    for (const PixelBox& part : drawnOver_.over) {
+        within_ = part;
+        aimed_ = false;
+        drawWithin(part, veil, picture_.size());
     }
     sendVertices();
     within_.reset();
     aimed_ = false;
 
-    if (!drawnOver_.over.empty()) {
-        changed_ = drawnOver_.over;
-        changed_.insert(changed_.end(), drawnOver_.beneath.begin(), drawnOver_.beneath.end());
-    }
+    if (over) changed_ = drawnOver_.over;
     last_ = picture_;
     lastValid_ = true;
     windowHolds_ = !offscreen_ && windowKeeps_;
@@ -245,9 +241,12 @@ GlCanvas::DrawnOver GlCanvas::drawnOverWhatIsShown() const {
     const std::vector<DrawItem> below(picture_.begin(), large);
     std::vector<PixelBox> beneath = changedBoxes(last_, below);
     if (beneath.size() == 1 && beneath.front() == PixelBox{0, 0, width_, height_}) return {};
-    // Cut into many parts, the veil costs more passes over the drawings than it saves.
-    std::vector<PixelBox> over = piecesOutside(changed_, beneath);
-    if (over.empty() || over.size() > kMostChangedParts) return {};
+    // The veil is laid once on each pixel, over all that changed, where what lies beneath is drawn again
+    // too. Cut into many parts, it costs more passes over the drawings than it saves.
+    std::vector<PixelBox> laid = changed_;
+    laid.insert(laid.end(), beneath.begin(), beneath.end());
+    std::vector<PixelBox> over = piecesOutside(laid, {});
+    if (over.size() > kMostChangedParts) return {};
     return {static_cast<std::size_t>(large - picture_.begin()), std::move(over), std::move(beneath)};
 }
 
