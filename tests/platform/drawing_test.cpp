@@ -20,7 +20,8 @@ constexpr const char* kArt = R"svg(
 <g id="dusk" data-symbol="drawing" data-crop="0 0 800 240" data-density="1"><rect width="800" height="480" fill="#F00"/></g>
 <g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
 <g id="dim" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="480" fill="#000"/></g>
-<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>)svg";
+<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>
+<g id="bands" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="40" fill="#F00"/><rect y="420" width="800" height="60" fill="#00F" opacity=".5"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
@@ -167,6 +168,19 @@ TEST_F(Drawn, PicturesInOnePlaceFadeIntoEachOther) {
                   {{100, 400}, 0x008000},
                   {{30, 300}, kWhite},
                   {{400, 260}, kWhite}});
+}
+
+// A picture that leaves most of the one beneath it bare, as a shop's floor and awning over its walls, is
+// drawn with it only where it has pixels: elsewhere the one beneath is copied alone.
+TEST_F(Drawn, APictureOverAnotherIsDrawnWithItOnlyWhereItHasPixels) {
+    add("bands", {});
+    expectPixels({{{400, 20}, kRed}, {{400, 240}, kWhite}, {{20, 300}, kWhite}, {{400, 450}, 0x8080FF}});
+    const std::vector<DrawItem>& drawn = window.canvas().lastDrawn();
+    const auto paired = std::ranges::find_if(drawn, [](const DrawItem& item) { return item.under != 0; });
+    ASSERT_NE(paired, drawn.end()) << "the bands are drawn with the paper";
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const DrawItem& item) {
+        return item.under == 0 && item.batch.texture == paired->batch.under;
+    })) << "between them the paper is drawn alone";
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {

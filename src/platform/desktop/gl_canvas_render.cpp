@@ -35,38 +35,6 @@ constexpr float kLargeDrawing = 0.5F;
 
 using PixelBox = GlCanvas::PixelBox;
 
-/// The pieces of the boxes that lie outside the holes and outside one another.
-std::vector<PixelBox> piecesOutside(const std::vector<PixelBox>& boxes, std::vector<PixelBox> holes) {
-    std::vector<PixelBox> pieces;
-    for (const PixelBox& box : boxes) {
-        std::vector<PixelBox> left{box};
-        for (const PixelBox& hole : holes) {
-            std::vector<PixelBox> cut;
-            for (const PixelBox& piece : left) {
-                const int top = std::max(piece.y, hole.y),
-                          bottom = std::min(piece.y + piece.height, hole.y + hole.height);
-                const int from = std::max(piece.x, hole.x),
-                          to = std::min(piece.x + piece.width, hole.x + hole.width);
-                if (bottom <= top || to <= from) {
-                    cut.push_back(piece);
-                    continue;
-                }
-                const PixelBox around[] = {{piece.x, piece.y, piece.width, top - piece.y},
-                                           {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
-                                           {piece.x, top, from - piece.x, bottom - top},
-                                           {to, top, piece.x + piece.width - to, bottom - top}};
-                for (const PixelBox& part : around) {
-                    if (part.width > 0 && part.height > 0) cut.push_back(part);
-                }
-            }
-            left = std::move(cut);
-        }
-        holes.push_back(box);
-        pieces.insert(pieces.end(), left.begin(), left.end());
-    }
-    return pieces;
-}
-
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
 }
