@@ -188,7 +188,11 @@ bool GlCanvas::render() {
     within_.reset();
     aimed_ = false;
 
-    if (over) changed_ = drawnOver_.over;
+    // Told apart from a picture drawn whole, which the next waits for the story's next frame after.
+    if (over) {
+        changed_ = piecesOutside(drawnOver_.over, drawnOver_.beneath);
+        changed_.insert(changed_.end(), drawnOver_.beneath.begin(), drawnOver_.beneath.end());
+    }
     last_ = picture_;
     lastValid_ = true;
     windowHolds_ = !offscreen_ && windowKeeps_;
