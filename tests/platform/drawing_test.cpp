@@ -411,6 +411,8 @@ TEST_F(Drawn, AVeilThatComesOverAMovingSceneLooksAsOneDrawnWhole) {
     for (const GlCanvas::PixelBox& box : over.beneath) beneath += static_cast<double>(box.width) * box.height;
     EXPECT_FALSE(over.over.empty());
     EXPECT_LT(beneath / (1100.0 * 600.0), 0.2) << "only where the disc moved and the box went";
+    EXPECT_GT(window.canvas().changed().size(), 1U) << "shown in parts, it is not taken for a picture drawn "
+                                                       "whole, which the next waits a story frame after";
 
     for (const float alpha : {0.6F, 0.7F}) {
         dim->setAlpha(alpha);
@@ -450,9 +452,6 @@ TEST_F(Drawn, AVeilThatComesOverManyMovingThingsIsStillDrawnOverWhatIsShown) {
     EXPECT_FALSE(over.over.empty()) << "the veil is drawn over what is shown";
     EXPECT_LT(beneath / (1100.0 * 600.0), 0.2)
         << "what lies beneath it is drawn again only where things moved";
-    const std::vector<GlCanvas::PixelBox> everywhere{{0, 0, 1100, 600}};
-    EXPECT_NE(window.canvas().changed(), everywhere)
-        << "nor is it taken for a picture drawn whole, which the next waits a story frame after";
 }
 
 // A drawing that creeps by less than a pixel is shown where it was until the step would show, even in a part

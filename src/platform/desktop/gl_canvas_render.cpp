@@ -19,6 +19,8 @@ constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
 /// more that did not change: a crowd of puppets that all move a little, spread over half the screen, is
 /// drawn quickest in about so many.
 constexpr std::size_t kMostChangedParts = 16;
+/// Each part shown costs a copy to the screen.
+constexpr std::size_t kMostShownParts = 2 * kMostChangedParts;
 /// Where so much of the screen changes, it is drawn whole.
 constexpr double kMostlyChanged = 0.6;
 /// A room's picture drawn anew is drawn in so many bands, one in each picture, so that no one picture pays
@@ -188,10 +190,12 @@ bool GlCanvas::render() {
     within_.reset();
     aimed_ = false;
 
-    // Told apart from a picture drawn whole, which the next waits for the story's next frame after.
+    // Shown in the parts that lie outside those drawn again beneath, and in those, where they are few; else
+    // whole, at one copy to the screen rather than dozens, and taken for a picture drawn whole.
     if (over) {
         changed_ = piecesOutside(drawnOver_.over, drawnOver_.beneath);
         changed_.insert(changed_.end(), drawnOver_.beneath.begin(), drawnOver_.beneath.end());
+        if (changed_.size() > kMostShownParts) changed_ = {everywhere};
     }
     last_ = picture_;
     lastValid_ = true;
