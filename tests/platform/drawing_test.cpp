@@ -20,7 +20,8 @@ constexpr const char* kArt = R"svg(
 <g id="dusk" data-symbol="drawing" data-crop="0 0 800 240" data-density="1"><rect width="800" height="480" fill="#F00"/></g>
 <g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
 <g id="dim" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="480" fill="#000"/></g>
-<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>)svg";
+<g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>
+<g id="bands" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="40" fill="#F00"/><rect y="420" width="800" height="60" fill="#00F" opacity=".5"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
@@ -167,6 +168,19 @@ TEST_F(Drawn, PicturesInOnePlaceFadeIntoEachOther) {
                   {{100, 400}, 0x008000},
                   {{30, 300}, kWhite},
                   {{400, 260}, kWhite}});
+}
+
+// A picture that leaves most of the one beneath it bare, as a shop's floor and awning over its walls, is
+// drawn with it only where it has pixels: elsewhere the one beneath is copied alone.
+TEST_F(Drawn, APictureOverAnotherIsDrawnWithItOnlyWhereItHasPixels) {
+    add("bands", {});
+    expectPixels({{{400, 20}, kRed}, {{400, 240}, kWhite}, {{20, 300}, kWhite}, {{400, 450}, 0x8080FF}});
+    const std::vector<DrawItem>& drawn = window.canvas().lastDrawn();
+    const auto paired = std::ranges::find_if(drawn, [](const DrawItem& item) { return item.under != 0; });
+    ASSERT_NE(paired, drawn.end()) << "the bands are drawn with the paper";
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const DrawItem& item) {
+        return item.under == 0 && item.batch.texture == paired->batch.under;
+    })) << "between them the paper is drawn alone";
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {
@@ -397,6 +411,8 @@ TEST_F(Drawn, AVeilThatComesOverAMovingSceneLooksAsOneDrawnWhole) {
     for (const GlCanvas::PixelBox& box : over.beneath) beneath += static_cast<double>(box.width) * box.height;
     EXPECT_FALSE(over.over.empty());
     EXPECT_LT(beneath / (1100.0 * 600.0), 0.2) << "only where the disc moved and the box went";
+    EXPECT_GT(window.canvas().changed().size(), 1U) << "shown in parts, it is not taken for a picture drawn "
+                                                       "whole, which the next waits a story frame after";
 
     for (const float alpha : {0.6F, 0.7F}) {
         dim->setAlpha(alpha);
@@ -406,6 +422,36 @@ TEST_F(Drawn, AVeilThatComesOverAMovingSceneLooksAsOneDrawnWhole) {
     }
     dim->remove();
     EXPECT_LE(differenceFromWhole(), 2) << "it goes";
+}
+
+// However many things move beneath a veil as it comes, it is laid once over what is shown, after what lies
+// beneath it has been drawn again only where they moved.
+TEST_F(Drawn, AVeilThatComesOverManyMovingThingsIsStillDrawnOverWhatIsShown) {
+    for (int column = 0; column < 6; ++column) add("box", {column * 130.0F, 20});
+    std::vector<Node*> movers;
+    for (int index = 0; index < 8; ++index)
+        movers.push_back(
+            &add("disc", {50.0F + static_cast<float>(index) * 95, 200.0F + 30.0F * (index % 3)}));
+    Node& above = add("disc", {700, 420});
+    // Long enough for the room to take what stands still.
+    for (int picture = 0; picture < 14; ++picture) {
+        above.setY(420.0F - static_cast<float>(picture));
+        ASSERT_LE(differenceFromWhole(), 2);
+    }
+    ASSERT_FALSE(window.canvas().madeAnew().room) << "the room is whole";
+
+    const auto dim = t.stage.make("t/dim");
+    dim->setAlpha(0.5F);
+    t.stage.root().add(dim, t.stage.root().children().size() - 1);
+    for (Node* mover : movers) mover->setY(mover->y() + 6);
+    above.setX(690);
+    EXPECT_LE(differenceFromWhole(), 2);
+    const GlCanvas::DrawnOver& over = window.canvas().drawnOver();
+    double beneath = 0;
+    for (const GlCanvas::PixelBox& box : over.beneath) beneath += static_cast<double>(box.width) * box.height;
+    EXPECT_FALSE(over.over.empty()) << "the veil is drawn over what is shown";
+    EXPECT_LT(beneath / (1100.0 * 600.0), 0.2)
+        << "what lies beneath it is drawn again only where things moved";
 }
 
 // A drawing that creeps by less than a pixel is shown where it was until the step would show, even in a part

@@ -67,9 +67,11 @@ public:
     const MadeAnew& madeAnew() const { return madeAnew_; }
     /// Where the last picture drew a large new drawing over what the target showed beneath it.
     struct DrawnOver {
-        std::size_t first = 0;          ///< the drawing; those before it lie beneath
-        std::vector<PixelBox> over;     ///< where they were shown as they are, apart from one another
-        std::vector<PixelBox> beneath;  ///< where they were not, drawn from the bottom up
+        std::size_t first = 0;  ///< the drawing; those before it lie beneath
+        /// Where it and what lies above it were drawn, once, over what lies beneath; apart from one another.
+        std::vector<PixelBox> over;
+        /// Where what lies beneath it was not shown as it is, and was drawn again first, from the bottom up.
+        std::vector<PixelBox> beneath;
     };
     const DrawnOver& drawnOver() const { return drawnOver_; }
 

@@ -8,7 +8,16 @@
 namespace nolie {
 namespace {
 
+/// A picture over another that covers less than so much of it is drawn with it only where it covers it.
+constexpr float kMostlyBare = 0.85F;
+
 float areaOf(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
+
+float areaOf(const std::vector<Rect>& rects) {
+    float area = 0;
+    for (const Rect& r : rects) area += areaOf(r);
+    return area;
+}
 
 /// Drawn upright and neither mirrored nor turned, so that each patch covers a rectangle of the stage.
 bool upright(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
@@ -74,7 +83,8 @@ bool GlCanvas::pairWithLast(const GlTexture& over, std::span<const Patch> patche
     const std::vector<Rect> overCover = coverOnStage(patches, transform),
                             underCover = coverOnStage(last.patches, last.transform);
     const PageMap overPage(patches, transform), underPage(last.patches, last.transform);
-    const std::vector<Rect>* both = coversAll(underCover, overCover, 1 / overPage.across)    ? &underCover
+    const bool underCoversOver = coversAll(underCover, overCover, 1 / overPage.across);
+    const std::vector<Rect>* both = underCoversOver                                          ? &underCover
                                     : coversAll(overCover, underCover, 1 / underPage.across) ? &overCover
                                                                                              : nullptr;
     if (!both) return false;
@@ -82,6 +92,20 @@ bool GlCanvas::pairWithLast(const GlTexture& over, std::span<const Patch> patche
             return overPage.ownsAll(overPage(area)) && underPage.ownsAll(underPage(area));
         }))
         return false;
+
+    // An opaque picture beneath another that leaves much of it bare, as a floor and the posts of a shop
+    // over its walls, is drawn alone there: a copy of one picture costs about three fifths of a pass that
+    // reads two.
+    std::vector<Rect> alone, within;
+    if (underCoversOver && last.grain.opaque && areaOf(overCover) < kMostlyBare * areaOf(underCover)) {
+        alone = piecesOutside(underCover, overCover);
+        for (const Rect& overArea : overCover) {
+            for (const Rect& underArea : underCover) {
+                if (const Rect part = overArea.intersected(underArea); !part.empty()) within.push_back(part);
+            }
+        }
+        both = &within;
+    }
 
     // Where the picture beneath is opaque, so are the two, and they need no blending there.
     std::vector<PairedQuad> solid, blended;
@@ -123,6 +147,18 @@ bool GlCanvas::pairWithLast(const GlTexture& over, std::span<const Patch> patche
             const auto underCorners = cornersOf(Matrix{underTexel.x, 0, 0, underTexel.y, 0, 0} * quad.under);
             for (const int corner : {0, 1, 2, 0, 2, 3})
                 addVertex(drawn, corners[corner], overCorners[corner], underCorners[corner], shade);
+        }
+        drawn.seal();
+    }
+    if (!alone.empty()) {
+        DrawItem& drawn =
+            drawing({under.id, Program::Plain, Blend::Replace, !last.grain.gradual}, under.serial);
+        for (const Rect& area : alone) {
+            const auto corners = cornersOf(area);
+            const auto underCorners =
+                cornersOf(Matrix{underTexel.x, 0, 0, underTexel.y, 0, 0} * underPage(area));
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                addVertex(drawn, corners[corner], underCorners[corner], {}, {});
         }
         drawn.seal();
     }

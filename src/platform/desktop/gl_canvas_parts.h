@@ -2,6 +2,9 @@
 
 // The canvas's textures and what it keeps between pictures; for its own files only.
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/solid_cells.h"
 
@@ -86,6 +89,39 @@ struct GlCanvas::KeptLayer {
 inline std::array<Point, 4> cornersOf(const Rect& r, const Matrix& transform = {}) {
     return {transform * Point{r.x, r.y}, transform * Point{r.right(), r.y},
             transform * Point{r.right(), r.bottom()}, transform * Point{r.x, r.bottom()}};
+}
+
+/// The pieces of the boxes, in pixels or in points, that lie outside the holes and outside one another.
+template <typename Box>
+std::vector<Box> piecesOutside(const std::vector<Box>& boxes, std::vector<Box> holes) {
+    std::vector<Box> pieces;
+    for (const Box& box : boxes) {
+        std::vector<Box> left{box};
+        for (const Box& hole : holes) {
+            std::vector<Box> cut;
+            for (const Box& piece : left) {
+                const auto top = std::max(piece.y, hole.y),
+                           bottom = std::min(piece.y + piece.height, hole.y + hole.height);
+                const auto from = std::max(piece.x, hole.x),
+                           to = std::min(piece.x + piece.width, hole.x + hole.width);
+                if (bottom <= top || to <= from) {
+                    cut.push_back(piece);
+                    continue;
+                }
+                const Box around[] = {{piece.x, piece.y, piece.width, top - piece.y},
+                                      {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
+                                      {piece.x, top, from - piece.x, bottom - top},
+                                      {to, top, piece.x + piece.width - to, bottom - top}};
+                for (const Box& part : around) {
+                    if (part.width > 0 && part.height > 0) cut.push_back(part);
+                }
+            }
+            left = std::move(cut);
+        }
+        holes.push_back(box);
+        pieces.insert(pieces.end(), left.begin(), left.end());
+    }
+    return pieces;
 }
 
 }  // namespace nolie

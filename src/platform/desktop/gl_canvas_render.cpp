@@ -19,6 +19,8 @@ constexpr std::size_t kLayerBytes = std::size_t{24} << 20;
 /// more that did not change: a crowd of puppets that all move a little, spread over half the screen, is
 /// drawn quickest in about so many.
 constexpr std::size_t kMostChangedParts = 16;
+/// Each part shown costs a copy to the screen.
+constexpr std::size_t kMostShownParts = 2 * kMostChangedParts;
 /// Where so much of the screen changes, it is drawn whole.
 constexpr double kMostlyChanged = 0.6;
 /// A room's picture drawn anew is drawn in so many bands, one in each picture, so that no one picture pays
@@ -34,38 +36,6 @@ constexpr float kUnseenShade = 1.0F / 255;
 constexpr float kLargeDrawing = 0.5F;
 
 using PixelBox = GlCanvas::PixelBox;
-
-/// The pieces of the boxes that lie outside the holes and outside one another.
-std::vector<PixelBox> piecesOutside(const std::vector<PixelBox>& boxes, std::vector<PixelBox> holes) {
-    std::vector<PixelBox> pieces;
-    for (const PixelBox& box : boxes) {
-        std::vector<PixelBox> left{box};
-        for (const PixelBox& hole : holes) {
-            std::vector<PixelBox> cut;
-            for (const PixelBox& piece : left) {
-                const int top = std::max(piece.y, hole.y),
-                          bottom = std::min(piece.y + piece.height, hole.y + hole.height);
-                const int from = std::max(piece.x, hole.x),
-                          to = std::min(piece.x + piece.width, hole.x + hole.width);
-                if (bottom <= top || to <= from) {
-                    cut.push_back(piece);
-                    continue;
-                }
-                const PixelBox around[] = {{piece.x, piece.y, piece.width, top - piece.y},
-                                           {piece.x, bottom, piece.width, piece.y + piece.height - bottom},
-                                           {piece.x, top, from - piece.x, bottom - top},
-                                           {to, top, piece.x + piece.width - to, bottom - top}};
-                for (const PixelBox& part : around) {
-                    if (part.width > 0 && part.height > 0) cut.push_back(part);
-                }
-            }
-            left = std::move(cut);
-        }
-        holes.push_back(box);
-        pieces.insert(pieces.end(), left.begin(), left.end());
-    }
-    return pieces;
-}
 
 std::size_t bytesOf(const std::unique_ptr<GlCanvas::Surface>& surface) {
     return surface ? std::size_t{4} * static_cast<std::size_t>(surface->width * surface->height) : 0;
@@ -188,20 +158,18 @@ bool GlCanvas::render() {
     std::vector<bool> skipped = roomLaid ? choice.inRoom : std::vector<bool>{};
     skipped.resize(picture_.size(), false);
     // Where what lies beneath a large new drawing is shown as it is, only that drawing and what lies above
-    // it are drawn, over what is shown.
-    std::vector<bool> beneath(picture_.size(), false);
-    std::fill_n(beneath.begin(), drawnOver_.first, true);
-    for (const PixelBox& part : drawnOver_.over) {
-        within_ = part;
-        aimed_ = false;
-        aim(whole, kStage);
+    // it are drawn, over what is shown, once what lies beneath has been drawn again where it is not.
+    const bool over = !drawnOver_.over.empty();
+    const std::size_t veil = over ? drawnOver_.first : picture_.size();
+    const auto drawWithin = [&](const PixelBox& part, std::size_t from, std::size_t to) {
         const Rect area = pointsOf(part);
-        std::vector<bool> outside = beneath;
+        std::vector<bool> outside(picture_.size());
         for (std::size_t index = 0; index < picture_.size(); ++index)
-            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
+            outside[index] =
+                index < from || index >= to || skipped[index] || !picture_[index].reach().overlaps(area);
         draw(picture_, whole, outside);
-    }
-    for (const PixelBox& part : drawnOver_.over.empty() ? changed_ : drawnOver_.beneath) {
+    };
+    for (const PixelBox& part : over ? drawnOver_.beneath : changed_) {
         within_ = part;
         aimed_ = false;
         aim(whole, kStage);
@@ -211,19 +179,23 @@ bool GlCanvas::render() {
             gl_.ClearColor(0, 0, 0, 1);
             gl_.Clear(GL_COLOR_BUFFER_BIT);
         }
-        const Rect area = pointsOf(part);
-        std::vector<bool> outside = skipped;
-        for (std::size_t index = 0; index < picture_.size(); ++index)
-            outside[index] = outside[index] || !picture_[index].reach().overlaps(area);
-        draw(picture_, whole, outside);
+        drawWithin(part, 0, veil);
+    }
+    for (const PixelBox& part : drawnOver_.over) {
+        within_ = part;
+        aimed_ = false;
+        drawWithin(part, veil, picture_.size());
     }
     sendVertices();
     within_.reset();
     aimed_ = false;
 
-    if (!drawnOver_.over.empty()) {
-        changed_ = drawnOver_.over;
+    // Shown in the parts that lie outside those drawn again beneath, and in those, where they are few; else
+    // whole, at one copy to the screen rather than dozens, and taken for a picture drawn whole.
+    if (over) {
+        changed_ = piecesOutside(drawnOver_.over, drawnOver_.beneath);
         changed_.insert(changed_.end(), drawnOver_.beneath.begin(), drawnOver_.beneath.end());
+        if (changed_.size() > kMostShownParts) changed_ = {everywhere};
     }
     last_ = picture_;
     lastValid_ = true;
@@ -245,9 +217,12 @@ GlCanvas::DrawnOver GlCanvas::drawnOverWhatIsShown() const {
     const std::vector<DrawItem> below(picture_.begin(), large);
     std::vector<PixelBox> beneath = changedBoxes(last_, below);
     if (beneath.size() == 1 && beneath.front() == PixelBox{0, 0, width_, height_}) return {};
-    // Cut into many parts, the veil costs more passes over the drawings than it saves.
-    std::vector<PixelBox> over = piecesOutside(changed_, beneath);
-    if (over.empty() || over.size() > kMostChangedParts) return {};
+    // The veil is laid once on each pixel, over all that changed, where what lies beneath is drawn again
+    // too. Cut into many parts, it costs more passes over the drawings than it saves.
+    std::vector<PixelBox> laid = changed_;
+    laid.insert(laid.end(), beneath.begin(), beneath.end());
+    std::vector<PixelBox> over = piecesOutside(laid, {});
+    if (over.size() > kMostChangedParts) return {};
     return {static_cast<std::size_t>(large - picture_.begin()), std::move(over), std::move(beneath)};
 }
 
