@@ -295,7 +295,8 @@ void Library::showAhead(Page& page) {
 }
 
 void Library::keepAheadWithinCeiling() {
-    while (aheadBytes_ > 0 && bytes_ + aheadBytes_ > readAheadCeiling_) {
+    // Pages ready for what was made lately may have taken the room of those uploaded for later.
+    while (aheadBytes_ > 0 && textureBytes() > readAheadCeiling_) {
         const auto oldest = std::ranges::min_element(pages_, {}, [](const Page& page) {
             return page.ahead ? page.lastShown : std::numeric_limits<std::size_t>::max();
         });
@@ -304,7 +305,9 @@ void Library::keepAheadWithinCeiling() {
 }
 
 void Library::giveReaderRoom() {
-    reader_->setRoom(readAheadCeiling_ - std::min(bytes_ + aheadBytes_, readAheadCeiling_));
+    const std::size_t room = readAheadCeiling_ - std::min(bytes_ + aheadBytes_, readAheadCeiling_);
+    // What something made can show may take the place of pages uploaded ahead and not shown since.
+    reader_->setRoom(room, readAheadCeiling_ - std::min(bytes_, readAheadCeiling_) - room);
 }
 
 void Library::makeRoomFor(std::size_t incoming) {
@@ -350,7 +353,6 @@ void Library::upload(int page, const Image& image) {
     bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size(), false, loads_};
     bytes_ += pages_[page].bytes;
-    keepAheadWithinCeiling();
     giveReaderRoom();
     notePeak();
 }
