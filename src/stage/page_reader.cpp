@@ -71,7 +71,7 @@ void PageReader::keepOnly(const std::vector<bool>& pages) {
     const auto marked = [&](int page) { return page < std::ssize(pages) && pages[page]; };
     const std::scoped_lock lock(mutex_);
     std::erase_if(queue_, [&](int page) { return !marked(page); });
-    std::erase_if(soon_, [&](int page) { return !marked(page) && page != reading_; });
+    std::erase_if(soon_, [&](int page) { return !marked(page); });
     dropReading_ = reading_ >= 0 && !marked(reading_);
     for (auto each = ready_.begin(); each != ready_.end();) {
         if (marked(each->first) || claimed_.contains(each->first)) {
