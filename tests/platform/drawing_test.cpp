@@ -21,7 +21,6 @@ constexpr const char* kArt = R"svg(
 <g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
 <g id="dim" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="480" fill="#000"/></g>
 <g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>
-<g id="card" data-symbol="drawing" data-crop="0 0 200 120"><rect x="-9" y="-9" width="220" height="140" fill="#0F0"/></g>
 <g id="bands" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="40" fill="#F00"/><rect y="420" width="800" height="60" fill="#00F" opacity=".5"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
@@ -182,35 +181,6 @@ TEST_F(Drawn, APictureOverAnotherIsDrawnWithItOnlyWhereItHasPixels) {
     EXPECT_TRUE(std::ranges::any_of(drawn, [&](const DrawItem& item) {
         return item.under == 0 && item.batch.texture == paired->batch.under;
     })) << "between them the paper is drawn alone";
-}
-
-// What an opaque picture covers is left out of the pictures beneath it, as the walls beneath a bed: the
-// picture must look as one drawn whole wherever the cover's edges fall between pixels, as it moves, grows
-// and goes, and over a veil that is drawn in parts of its own.
-TEST_F(Drawn, WhatAnOpaquePictureCoversIsNotDrawnBeneathIt) {
-    add("ring", {400, 240}).setAlpha(0.7F);
-    Node& low = add("disc", {300, 200});
-    add("box", {330, 170}).setScale(2.3F);
-    Node& cover = add("card", {233.3F, 141.7F});
-    cover.setScale(1.61F);
-    EXPECT_EQ(differenceFromWhole(), 0);
-    EXPECT_GT(window.canvas().hiddenShare(), 0.15)
-        << "the paper, the ring, the disc and the box beneath the card";
-
-    for (int picture = 0; picture < 6; ++picture) {
-        cover.setPosition(cover.position() + Point{0.37F, -0.83F});
-        cover.setScale(cover.scaleX() + 0.013F);
-        low.setX(low.x() + 3);
-        EXPECT_EQ(differenceFromWhole(), 0) << "picture " << picture;
-    }
-    const auto dim = t.stage.make("t/dim");
-    dim->setAlpha(0.5F);
-    t.stage.root().add(dim);
-    add("card", {500.4F, 300.6F}).setScale(0.77F);
-    low.setX(low.x() + 3);
-    EXPECT_EQ(differenceFromWhole(), 0) << "a veil comes, with a card over it";
-    cover.remove();
-    EXPECT_EQ(differenceFromWhole(), 0) << "the card goes";
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {

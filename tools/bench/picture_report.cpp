@@ -83,14 +83,10 @@ std::string howMuchDrawn(const GlCanvas& canvas, bool drawn) {
         pixels += static_cast<double>(box.width) * box.height;
     const double screen = static_cast<double>(canvas.width()) * canvas.height();
     const GlCanvas::MadeAnew& made = canvas.madeAnew();
-    return fmt::format(
-        "drawn, {:.1f} % in {} parts{}{}{}{}", pixels / screen * 100, canvas.changed().size(),
-        made.room ? ", room drawn anew" : "",
-        made.layers > 0 ? fmt::format(", {} layers drawn anew", made.layers) : "",
-        made.halos > 0 ? fmt::format(", {} halos", made.halos) : "",
-        canvas.hiddenShare() > 0
-            ? fmt::format(", {:.2f} screens hidden beneath opaque drawings", canvas.hiddenShare())
-            : "");
+    return fmt::format("drawn, {:.1f} % in {} parts{}{}{}", pixels / screen * 100, canvas.changed().size(),
+                       made.room ? ", room drawn anew" : "",
+                       made.layers > 0 ? fmt::format(", {} layers drawn anew", made.layers) : "",
+                       made.halos > 0 ? fmt::format(", {} halos", made.halos) : "");
 }
 
 void printChanges(const GlCanvas& canvas, StillRoom& room) {
@@ -113,12 +109,14 @@ void printChanges(const GlCanvas& canvas, StillRoom& room) {
         areas += fmt::format(" {:.0f},{:.0f} {:.0f}×{:.0f}", r.x, r.y, r.width, r.height);
     fmt::print("  drawn in pixels:{}; changed in points:{}\n", parts, areas);
     const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
-    // What stands still costs as much in a picture drawn whole, so the large among it is listed too.
-    for (const DrawItem& drawing : canvas.lastDrawn()) {
+    // What stands still costs as much in a picture drawn whole, so the large among it is listed too, with its
+    // place in the picture.
+    for (std::size_t index = 0; index < canvas.lastDrawn().size(); ++index) {
+        const DrawItem& drawing = canvas.lastDrawn()[index];
         const Rect& reach = drawing.reach();
         if (reach.width * reach.height >= kLargeStill * kStage.width * kStage.height &&
             std::ranges::find(changed.added, &drawing) == changed.added.end())
-            fmt::print("  = {}\n", describe(drawing));
+            fmt::print("  = {} of {}: {}\n", index + 1, canvas.lastDrawn().size(), describe(drawing));
     }
     for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
     for (const DrawItem* added : changed.added)

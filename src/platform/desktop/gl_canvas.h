@@ -10,8 +10,6 @@
 
 namespace nolie {
 
-struct HiddenParts;
-
 /// Draws the stage, stretched over the target, with OpenGL ES 2. Needs a current context all its life.
 ///
 /// What the stage paints is written down, and drawn when the picture is finished. A software renderer
@@ -67,9 +65,6 @@ public:
         double roomShare = 0;  ///< of the room's picture, drawn anew
     };
     const MadeAnew& madeAnew() const { return madeAnew_; }
-    /// Of the screen, so much of the drawings of the last picture drawn lay beneath later opaque drawings
-    /// and was left out.
-    double hiddenShare() const { return hiddenShare_; }
     /// Where the last picture drew a large new drawing over what the target showed beneath it.
     struct DrawnOver {
         std::size_t first = 0;  ///< the drawing; those before it lie beneath
@@ -158,14 +153,9 @@ private:
     /// Draws the drawings of the picture that go into the room into the room's picture, in those parts.
     void drawRoom(const StillRoom::Choice& choice, const std::vector<PixelBox>& parts);
     void aim(const Target& target, const Rect& clip);
-    /// Leaves out what is `hidden`, if that is given, of a picture drawn into the main target.
     void draw(const std::vector<DrawItem>& drawings, const Target& target,
-              const std::vector<bool>& skipped = {}, const HiddenParts* hidden = nullptr);
+              const std::vector<bool>& skipped = {});
     void send(const DrawItem& drawing);
-    /// Sends it around those pixels, within the scissor.
-    void sendAround(const DrawItem& drawing, const std::vector<PixelBox>& holes, const Target& target);
-    /// Draws only into those pixels of the picture that the target stands for.
-    void scissorTo(const Target& target, const PixelBox& pixels);
     void sendVertices();
     /// Draws what the layers of these drawings hold, and their halos, into pictures of their own.
     void prepareLayers(const std::vector<DrawItem>& drawings);
@@ -217,7 +207,6 @@ private:
     std::map<const LayerItem*, KeptLayer*> prepared_;  ///< for the picture being drawn
     int reusedLayers_ = 0;                             ///< by the picture being drawn
     MadeAnew madeAnew_;
-    double hiddenShare_ = 0;
     ColourMatrix haloSettings_{};
     // As they were before the last picture was drawn, to draw it again
     std::vector<DrawItem> previous_;
@@ -242,7 +231,6 @@ private:
     bool aimed_ = false;              ///< at `aimedAt_`, within `aimedClip_`
     Target aimedAt_;
     Rect aimedClip_;
-    PixelBox scissor_;  ///< of the picture, what the driver draws into now
     Batch sent_;
     const ColourMatrix* sentSettings_ = nullptr;
     std::vector<Vertex> vertices_;

@@ -5,7 +5,6 @@
 #include "platform/desktop/changed_areas.h"
 #include "platform/desktop/gl_canvas.h"
 #include "platform/desktop/gl_canvas_parts.h"
-#include "platform/desktop/hidden_beneath.h"
 #include "platform/desktop/settled_drawings.h"
 
 namespace nolie {
@@ -162,16 +161,13 @@ bool GlCanvas::render() {
     // it are drawn, over what is shown, once what lies beneath has been drawn again where it is not.
     const bool over = !drawnOver_.over.empty();
     const std::size_t veil = over ? drawnOver_.first : picture_.size();
-    // What later opaque drawings cover is not drawn beneath them.
-    const HiddenParts hidden = keeping_ ? hiddenBeneath(picture_, skipped, width_, height_) : HiddenParts{};
-    hiddenShare_ = hidden.share;
     const auto drawWithin = [&](const PixelBox& part, std::size_t from, std::size_t to) {
         const Rect area = pointsOf(part);
         std::vector<bool> outside(picture_.size());
         for (std::size_t index = 0; index < picture_.size(); ++index)
             outside[index] =
                 index < from || index >= to || skipped[index] || !picture_[index].reach().overlaps(area);
-        draw(picture_, whole, outside, keeping_ ? &hidden : nullptr);
+        draw(picture_, whole, outside);
     };
     for (const PixelBox& part : over ? drawnOver_.beneath : changed_) {
         within_ = part;
@@ -317,38 +313,17 @@ std::vector<GlCanvas::PixelBox> GlCanvas::changedBoxes(const std::vector<DrawIte
 }
 
 void GlCanvas::draw(const std::vector<DrawItem>& drawings, const Target& target,
-                    const std::vector<bool>& skipped, const HiddenParts* hidden) {
+                    const std::vector<bool>& skipped) {
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         if (!skipped.empty() && skipped[index]) continue;
         const DrawItem& drawing = drawings[index];
         aim(target, drawing.clip);
         if (drawing.layer) {
             layDown(*drawing.layer);
-        } else if (hidden && !hidden->of[index].empty()) {
-            sendAround(drawing, hidden->of[index], target);
         } else {
             send(drawing);
         }
     }
-}
-
-// Piece by piece, each within a scissor of its own, so that every pixel drawn is drawn as it would be whole.
-void GlCanvas::sendAround(const DrawItem& drawing, const std::vector<PixelBox>& holes, const Target& target) {
-    const PixelBox shown = scissor_;
-    if (shown.width <= 0 || shown.height <= 0) return;
-    sendVertices();
-    for (const PixelBox& piece : piecesOutside(std::vector{shown}, holes)) {
-        scissorTo(target, piece);
-        send(drawing);
-        sendVertices();
-    }
-    scissorTo(target, shown);
-}
-
-void GlCanvas::scissorTo(const Target& target, const PixelBox& pixels) {
-    scissor_ = pixels;
-    const PixelBox& box = target.box;
-    gl_.Scissor(pixels.x - box.x, box.y + box.height - pixels.y - pixels.height, pixels.width, pixels.height);
 }
 
 void GlCanvas::send(const DrawItem& drawing) {
@@ -417,11 +392,8 @@ void GlCanvas::aim(const Target& target, const Rect& clip) {
     const int left = std::max(shown.x, box.x), top = std::max(shown.y, box.y);
     const int right = std::min(shown.x + shown.width, box.x + box.width);
     const int bottom = std::min(shown.y + shown.height, box.y + box.height);
-    if (right <= left || bottom <= top) {
-        scissor_ = {};
-        return gl_.Scissor(0, 0, 0, 0);
-    }
-    scissorTo(target, {left, top, right - left, bottom - top});
+    if (right <= left || bottom <= top) return gl_.Scissor(0, 0, 0, 0);
+    gl_.Scissor(left - box.x, box.y + box.height - bottom, right - left, bottom - top);
 }
 
 GlCanvas::PixelBox GlCanvas::pixelsOf(const Rect& area) const {
