@@ -9,6 +9,9 @@
 namespace nolie {
 namespace {
 
+/// Of the screen, what a drawing that stood still must reach over to be listed.
+constexpr float kLargeStill = 0.02F;
+
 /// Whether every quad of the drawing stands upright, which a software renderer draws by a much faster path.
 bool upright(const DrawItem& drawing) {
     if (drawing.vertices.size() % 6 != 0) return false;
@@ -106,6 +109,15 @@ void printChanges(const GlCanvas& canvas, StillRoom& room) {
         areas += fmt::format(" {:.0f},{:.0f} {:.0f}×{:.0f}", r.x, r.y, r.width, r.height);
     fmt::print("  drawn in pixels:{}; changed in points:{}\n", parts, areas);
     const ChangedDrawings changed = changedDrawings(canvas.drawnBefore(), canvas.lastDrawn());
+    // What stands still costs as much in a picture drawn whole, so the large among it is listed too, with its
+    // place in the picture.
+    for (std::size_t index = 0; index < canvas.lastDrawn().size(); ++index) {
+        const DrawItem& drawing = canvas.lastDrawn()[index];
+        const Rect& reach = drawing.reach();
+        if (reach.width * reach.height >= kLargeStill * kStage.width * kStage.height &&
+            std::ranges::find(changed.added, &drawing) == changed.added.end())
+            fmt::print("  = {} of {}: {}\n", index + 1, canvas.lastDrawn().size(), describe(drawing));
+    }
     for (const DrawItem* gone : changed.gone) fmt::print("  - {}\n", describe(*gone));
     for (const DrawItem* added : changed.added)
         fmt::print("  + {}: {}\n", describe(*added),
