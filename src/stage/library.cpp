@@ -295,8 +295,7 @@ void Library::showAhead(Page& page) {
 }
 
 void Library::keepAheadWithinCeiling() {
-    // Pages ready for what was made lately may have taken the room of those uploaded for later.
-    while (aheadBytes_ > 0 && textureBytes() > readAheadCeiling_) {
+    while (aheadBytes_ > 0 && bytes_ + aheadBytes_ > readAheadCeiling_) {
         const auto oldest = std::ranges::min_element(pages_, {}, [](const Page& page) {
             return page.ahead ? page.lastShown : std::numeric_limits<std::size_t>::max();
         });
@@ -305,9 +304,7 @@ void Library::keepAheadWithinCeiling() {
 }
 
 void Library::giveReaderRoom() {
-    const std::size_t room = readAheadCeiling_ - std::min(bytes_ + aheadBytes_, readAheadCeiling_);
-    // What something made can show may take the place of pages uploaded ahead and not shown since.
-    reader_->setRoom(room, readAheadCeiling_ - std::min(bytes_, readAheadCeiling_) - room);
+    reader_->setRoom(readAheadCeiling_ - std::min(bytes_ + aheadBytes_, readAheadCeiling_));
 }
 
 void Library::makeRoomFor(std::size_t incoming) {
@@ -353,6 +350,7 @@ void Library::upload(int page, const Image& image) {
     bytes_ -= pages_[page].bytes;
     pages_[page] = {canvas_->upload(image), image.pixels.size(), false, loads_};
     bytes_ += pages_[page].bytes;
+    keepAheadWithinCeiling();
     giveReaderRoom();
     notePeak();
 }

@@ -64,10 +64,6 @@ public:
     /// Uploads one page read ahead, if one is ready, so that the picture that first shows it does not have
     /// to: for the time between pictures. It is still counted with the pages read ahead until it is shown.
     bool uploadAhead();
-    /// Lets go of the pages uploaded ahead, the one shown longest ago first, while all held passes the
-    /// ceiling, with the pages that something made can show, which the reader keeps ready in their place.
-    /// For after a picture: a scene that passes the ceiling as it is built often shows them at once.
-    void keepAheadWithinCeiling();
     /// Reads, side by side, those of the marked pages that are not loaded yet, or takes them as they were
     /// read ahead.
     void load(const std::vector<bool>& pages);
@@ -129,6 +125,8 @@ private:
     void takeBack(Page& page);
     void holdAhead(Page& page);
     void showAhead(Page& page);
+    /// Lets go of the pages held ahead, the one shown longest ago first, while all held passes the ceiling.
+    void keepAheadWithinCeiling();
     void notePeak();
 
     std::filesystem::path folder_;

@@ -21,12 +21,7 @@ void PageReader::ask(const std::vector<int>& pages, Order order) {
             queue_.erase(queued);
         else if (queued != queue_.end())
             continue;
-        if (order == Order::soon) {
-            if (const auto ready = ready_.find(page); ready != ready_.end()) ready->second.soon = true;
-        }
-        if (page == reading_ || ready_.contains(page)) continue;
-        asked.push_back(page);
-        if (order == Order::soon) soon_.insert(page);
+        if (page != reading_ && !ready_.contains(page)) asked.push_back(page);
     }
     queue_.insert(order == Order::soon ? queue_.begin() : queue_.end(), asked.begin(), asked.end());
     changed_.notify_all();
@@ -34,10 +29,7 @@ void PageReader::ask(const std::vector<int>& pages, Order order) {
 
 bool PageReader::claim(int page) {
     const std::scoped_lock lock(mutex_);
-    if (const auto queued = std::ranges::find(queue_, page); queued != queue_.end()) {
-        queue_.erase(queued);
-        soon_.erase(page);
-    }
+    if (const auto queued = std::ranges::find(queue_, page); queued != queue_.end()) queue_.erase(queued);
     if (page != reading_ && !ready_.contains(page)) return false;
     claimed_.insert(page);
     return true;
@@ -71,7 +63,6 @@ void PageReader::keepOnly(const std::vector<bool>& pages) {
     const auto marked = [&](int page) { return page < std::ssize(pages) && pages[page]; };
     const std::scoped_lock lock(mutex_);
     std::erase_if(queue_, [&](int page) { return !marked(page); });
-    std::erase_if(soon_, [&](int page) { return !marked(page); });
     dropReading_ = reading_ >= 0 && !marked(reading_);
     for (auto each = ready_.begin(); each != ready_.end();) {
         if (marked(each->first) || claimed_.contains(each->first)) {
@@ -84,19 +75,15 @@ void PageReader::keepOnly(const std::vector<bool>& pages) {
     changed_.notify_all();
 }
 
-void PageReader::setRoom(std::size_t bytes, std::size_t displaceable) {
+void PageReader::setRoom(std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
     room_ = bytes;
-    displaceable_ = displaceable;
-    // Uploads that were not read ahead take room too: the pages read last, and so wanted least, go; those
-    // asked for soon only once they pass the room of pages held for later as well.
+    // Uploads that were not read ahead take room too: the pages read last, and so wanted least, go.
     while (readyBytes_ > room_) {
-        const bool soonToo = readyBytes_ > room_ + displaceable_;
-        const auto last = std::ranges::max_element(ready_, {}, [&](const auto& each) {
-            const bool mayGo = !claimed_.contains(each.first) && (soonToo || !each.second.soon);
-            return mayGo ? each.second.readAt : 0;
+        const auto last = std::ranges::max_element(ready_, {}, [this](const auto& each) {
+            return claimed_.contains(each.first) ? 0 : each.second.readAt;
         });
-        if (last == ready_.end() || claimed_.contains(last->first) || (last->second.soon && !soonToo)) break;
+        if (last == ready_.end() || claimed_.contains(last->first)) break;
         readyBytes_ -= last->second.image.pixels.size();
         ready_.erase(last);
     }
@@ -118,7 +105,6 @@ void PageReader::work(const std::stop_token& stop) {
     while (changed_.wait(lock, stop, [this] { return mayRead(); })) {
         reading_ = queue_.front();
         queue_.pop_front();
-        const bool soon = soon_.erase(reading_) > 0;
         dropReading_ = false;
         lock.unlock();
         Ready ready;
@@ -129,11 +115,10 @@ void PageReader::work(const std::stop_token& stop) {
         }
         lock.lock();
         const std::size_t bytes = ready.image.pixels.size();
-        const bool fits = readyBytes_ + bytes <= room_ + (soon ? displaceable_ : 0) && !dropReading_;
+        const bool fits = readyBytes_ + bytes <= room_ && !dropReading_;
         if (claimed_.contains(reading_) || fits) {
             readyBytes_ += bytes;
             ready.readAt = ++pagesRead_;
-            ready.soon = soon;
             ready_.emplace(reading_, std::move(ready));
         }
         reading_ = -1;

@@ -42,10 +42,8 @@ public:
     /// Forgets the pages, queued or ready, that are not marked.
     void keepOnly(const std::vector<bool>& pages);
     /// How many bytes of pages it may hold ready. A page that turns out not to fit is let go, to be read
-    /// when it is shown, and so are those read last once there is less room than they hold. A page asked
-    /// for soon may also take `displaceable` more, the room of pages held for later, which the caller
-    /// then lets go.
-    void setRoom(std::size_t bytes, std::size_t displaceable = 0);
+    /// when it is shown, and so are those read last once there is less room than they hold.
+    void setRoom(std::size_t bytes);
     std::size_t readyBytes() const;
     /// Waits until nothing is queued or being read; false if that takes longer than `limit`.
     bool waitUntilIdle(std::chrono::milliseconds limit);
@@ -55,12 +53,10 @@ private:
         Image image;
         std::exception_ptr error;
         long readAt = 0;  ///< how many pages had been read before, with this one
-        bool soon = false;
     };
 
     void work(const std::stop_token& stop);
-    bool mayRead() const { return !queue_.empty() && readyBytes_ < roomFor(queue_.front()); }
-    std::size_t roomFor(int page) const { return room_ + (soon_.contains(page) ? displaceable_ : 0); }
+    bool mayRead() const { return !queue_.empty() && readyBytes_ < room_; }
 
     Unpack unpack_;
     mutable std::mutex mutex_;
@@ -69,12 +65,10 @@ private:
     int reading_ = -1;
     bool dropReading_ = false;  ///< forgotten while it was being read
     std::set<int> claimed_;
-    std::set<int> soon_;  ///< queued or being read, asked for soon
     std::map<int, Ready> ready_;
     std::size_t readyBytes_ = 0;
     long pagesRead_ = 0;
     std::size_t room_ = 0;
-    std::size_t displaceable_ = 0;
     std::jthread worker_;  ///< last, so that it stops before the rest goes
 };
 

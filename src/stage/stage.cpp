@@ -126,8 +126,6 @@ void Stage::paint(Canvas& canvas) const {
     guard([&] {
         readTextures(Release::nothing);
         root_->paint(canvas, {}, {});
-        // Not before: what was uploaded ahead is often shown by the scene whose pages passed the ceiling.
-        if (library_.draws()) library_.keepAheadWithinCeiling();
     });
 }
 

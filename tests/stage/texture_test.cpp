@@ -33,8 +33,7 @@ protected:
         into.write("a.clips",
                    "clip day 2 stopped\n  + box frames=1\n  + sun frames=1-2\n  + moon frames=2\n"
                    "clip first 1\n  + box\n  + sun\n"
-                   "clip second 1\n  + sun\n  + moon\n"
-                   "clip night 2 stopped\n  + box frames=1\n  + star frames=2\n");
+                   "clip second 1\n  + sun\n  + moon\n");
         into.build();
         return into.built();
     }
@@ -57,32 +56,10 @@ protected:
     }
 
     std::filesystem::path moonPage() const { return assets.built() / "art/t/c-0.page"; }
-    std::filesystem::path starPage() const { return assets.built() / "art/t/d-0.page"; }
     /// Bounded, as every wait in a test is.
     static void waitForReadAhead(Library& library) {
         ASSERT_TRUE(library.readAheadDone(std::chrono::seconds(10))) << "the reader never rested";
     }
-
-    /// What the day's three pages take.
-    std::size_t wholeDay() {
-        show("day").show(2);
-        stage.runFrames(1);
-        return library.uploadedBytes();
-    }
-
-    /// A stage that shows the day's first frame, in a library of its own whose ceiling leaves room for the
-    /// moon, read ahead, and no more.
-    struct DayAtTheCeiling {
-        DayAtTheCeiling(const std::filesystem::path& built, std::size_t ceiling, Random& random)
-            : library(built, &canvas, ceiling), stage(library, random), day(stage.build("t/day")) {
-            stage.root().add(day);
-            waitForReadAhead(library);
-        }
-        CountingCanvas canvas;
-        Library library;
-        Stage stage;
-        std::shared_ptr<Clip> day;
-    };
 
     TestAssets assets;
     CountingCanvas canvas;
@@ -293,53 +270,28 @@ TEST_F(Pages, ReadingAheadStopsAtTheCeilingAndFreesNothingThatIsShown) {
 }
 
 TEST_F(Pages, APageReadAheadMakesWayForOneUploadedUnaskedWhetherItWasUploadedAheadOrNot) {
-    const std::size_t ceiling = wholeDay();
+    Clip& day = show("day");
+    day.show(2);
+    stage.runFrames(1);
+    const std::size_t ceiling = library.uploadedBytes();
     for (const bool uploadedAhead : {false, true}) {
-        DayAtTheCeiling at(assets.built(), ceiling, random);
+        CountingCanvas tight;
+        Library small(assets.built(), &tight, ceiling);
+        Stage smallStage(small, random);
+        const auto ahead = smallStage.build("t/day");
+        smallStage.root().add(ahead);
+        waitForReadAhead(small);
         if (uploadedAhead) {
-            ASSERT_TRUE(at.stage.uploadAhead());
+            ASSERT_TRUE(smallStage.uploadAhead());
         }
-        ASSERT_EQ(at.library.textureBytes(), ceiling) << "the moon fits";
+        ASSERT_EQ(small.textureBytes(), ceiling) << "the moon fits";
 
-        at.stage.root().add(at.stage.make("t/star"));
-        if (uploadedAhead) {
-            EXPECT_GT(at.library.textureBytes(), ceiling)
-                << "uploaded, it stays until a picture is written down";
-            at.stage.paint(at.canvas);
-        }
-        EXPECT_LT(at.library.textureBytes(), ceiling) << "and goes for the star";
-        at.day->show(2);
-        at.stage.runFrames(1);
-        EXPECT_EQ(at.canvas.uploads, uploadedAhead ? 5 : 4) << "to be read when it is shown";
+        smallStage.root().add(smallStage.make("t/star"));
+        EXPECT_LT(small.textureBytes(), ceiling) << "and goes for the star";
+        ahead->show(2);
+        smallStage.runFrames(1);
+        EXPECT_EQ(tight.uploads, uploadedAhead ? 5 : 4) << "to be read when it is shown";
     }
-}
-
-TEST_F(Pages, APageUploadedAheadIsTakenUnreadByTheSceneWhosePagesPassTheCeilingAsItIsBuilt) {
-    DayAtTheCeiling at(assets.built(), wholeDay(), random);
-    ASSERT_TRUE(at.stage.uploadAhead()) << "the moon";
-
-    at.stage.root().add(at.stage.make("t/star"));
-    at.day->show(2);
-    at.stage.runFrames(1);
-    at.stage.paint(at.canvas);
-    EXPECT_EQ(at.canvas.uploads, 4) << "the box, the sun, the moon once, and the star";
-    EXPECT_EQ(at.library.textureBytes(), at.library.uploadedBytes());
-}
-
-TEST_F(Pages, WhatSomethingMadeCanShowTakesTheRoomOfAPageUploadedAheadThatNothingHasShown) {
-    const std::size_t ceiling = wholeDay();
-    DayAtTheCeiling at(assets.built(), ceiling, random);
-    ASSERT_TRUE(at.stage.uploadAhead()) << "the moon, which fills the ceiling";
-
-    const auto night = at.stage.build("t/night");
-    at.stage.root().add(night);
-    waitForReadAhead(at.library);
-    std::filesystem::remove(starPage());
-    night->show(2);
-    EXPECT_NO_THROW(at.stage.runFrames(1)) << "the star was read ahead";
-    at.stage.paint(at.canvas);
-    EXPECT_LE(at.library.textureBytes(), ceiling) << "and the moon made way for it";
-    EXPECT_EQ(at.library.uploadedBytes(), at.library.textureBytes());
 }
 
 TEST_F(Pages, APageReadAheadIsUploadedBetweenPicturesAndThePictureThatShowsItUploadsNothing) {
