@@ -50,6 +50,8 @@ struct Patch {
 struct Grain {
     bool opaque = false;   ///< none is transparent
     bool gradual = false;  ///< neighbours hardly differ, so there is nothing to smooth between them
+    /// Where every pixel is one opaque colour, that colour as 0xFFRRGGBB; 0 otherwise.
+    std::uint32_t flat = 0;
 };
 
 /// A line with round ends and joins, through points in the order that they came.

@@ -21,7 +21,9 @@ constexpr const char* kArt = R"svg(
 <g id="hill" data-symbol="drawing"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#0F0"/></g>
 <g id="dim" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="480" fill="#000"/></g>
 <g id="veil" data-symbol="drawing" data-density="1"><ellipse cx="400" cy="400" rx="380" ry="120" fill="#000"/></g>
-<g id="bands" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="40" fill="#F00"/><rect y="420" width="800" height="60" fill="#00F" opacity=".5"/></g>)svg";
+<g id="bands" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect width="800" height="40" fill="#F00"/><rect y="420" width="800" height="60" fill="#00F" opacity=".5"/></g>
+<g id="wall" data-symbol="drawing" data-crop="0 0 800 480" data-density="0.5"><rect x="-9" y="-9" width="900" height="500" fill="#FFF"/><rect x="700" y="200" width="20" height="20" fill="#EEE"/></g>
+<g id="cloak" data-symbol="drawing" data-density="0.1"><rect x="-40" y="-40" width="880" height="560" fill="#000"/></g>)svg";
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
 
@@ -173,14 +175,30 @@ TEST_F(Drawn, PicturesInOnePlaceFadeIntoEachOther) {
 // A picture that leaves most of the one beneath it bare, as a shop's floor and awning over its walls, is
 // drawn with it only where it has pixels: elsewhere the one beneath is copied alone.
 TEST_F(Drawn, APictureOverAnotherIsDrawnWithItOnlyWhereItHasPixels) {
+    add("wall", {});
     add("bands", {});
     expectPixels({{{400, 20}, kRed}, {{400, 240}, kWhite}, {{20, 300}, kWhite}, {{400, 450}, 0x8080FF}});
     const std::vector<DrawItem>& drawn = window.canvas().lastDrawn();
     const auto paired = std::ranges::find_if(drawn, [](const DrawItem& item) { return item.under != 0; });
-    ASSERT_NE(paired, drawn.end()) << "the bands are drawn with the paper";
+    ASSERT_NE(paired, drawn.end()) << "the bands are drawn with the wall";
     EXPECT_TRUE(std::ranges::any_of(drawn, [&](const DrawItem& item) {
         return item.under == 0 && item.batch.texture == paired->batch.under;
-    })) << "between them the paper is drawn alone";
+    })) << "between them the wall is drawn alone";
+}
+
+// A veil of one colour over the whole stage reads no picture: a software renderer lays a colour down in
+// half the time. Where its soft edge shows, as the box's does, a picture of one colour is drawn as before.
+TEST_F(Drawn, APictureOfOneColourOverAllThatItShowsIsDrawnAsThatColour) {
+    add("box", {300, 200});
+    add("cloak", {}).setAlpha(0.5F);
+    expectPixels(
+        {{{2, 2}, 0x808080}, {{797, 477}, 0x808080}, {{200, 100}, 0x808080}, {{350, 250}, 0x800000}});
+    std::vector<bool> flat;
+    for (const DrawItem& item : window.canvas().lastDrawn())
+        flat.push_back(item.batch.program == Program::Flat);
+    EXPECT_THAT(flat, testing::ElementsAre(true, false, false, true))
+        << "the paper, the box's opaque middle and its edges, and the cloak";
+    EXPECT_LE(differenceFromWhole(), 2);
 }
 
 TEST_F(Drawn, AGlowLiesOutsideTheShapeAndFadesAway) {

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same sources would give other atlases.
-constexpr int kAtlasVersion = 6;
+constexpr int kAtlasVersion = 7;
 
 /// What is remembered of an SVG file's atlas between builds.
 struct AtlasRecord {

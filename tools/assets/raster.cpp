@@ -127,6 +127,16 @@ bool isGradual(const Image& image) {
     return true;
 }
 
+/// The one colour of an image whose every pixel is that colour, opaque, as 0xFFRRGGBB; else 0.
+std::uint32_t flatColourOf(const Image& image) {
+    const auto& pixels = image.pixels;
+    if (pixels.size() < 4 || pixels[3] != 255) return 0;
+    for (std::size_t at = 4; at < pixels.size(); ++at) {
+        if (pixels[at] != pixels[at % 4]) return 0;
+    }
+    return 0xFF000000U | std::uint32_t{pixels[0]} << 16 | std::uint32_t{pixels[1]} << 8 | pixels[2];
+}
+
 }  // namespace
 
 Raster rasterise(const PictureJob& job) {
@@ -138,6 +148,7 @@ Raster rasterise(const PictureJob& job) {
     const bool cropped = !job.crop.empty() && !raster.image.pixels.empty();
     raster.grain.opaque = cropped && makeOpaque(raster.image);
     raster.grain.gradual = (cropped || fadesOut(raster)) && isGradual(raster.image);
+    raster.grain.flat = flatColourOf(raster.image);
     return raster;
 }
 

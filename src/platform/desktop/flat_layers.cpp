@@ -33,7 +33,7 @@ Box boxOf(std::span<const Vertex> quad) {
 /// over it can be folded into theirs.
 bool shadesLast(Program program) {
     return program == Program::Plain || program == Program::Shaded || program == Program::Shrunk ||
-           program == Program::Filter;
+           program == Program::Filter || program == Program::Flat;
 }
 
 bool canLayFlat(const LayerItem& layer, const LayerEffect& effect) {

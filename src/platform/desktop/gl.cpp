@@ -68,6 +68,7 @@ constexpr std::array<const char*, kProgramCount> kFragmentBodies{
     R"(vec4 over = shaded(texture2D(picture, spot));
        gl_FragColor = over + texture2D(under, spread) * (1.0 - over.a); })",
     "gl_FragColor = texture2D(picture, spot) * fade; }",
+    "gl_FragColor = vec4(vec3(keepAlpha.x) + add, 1.0) * keepAlpha.y; }",
 };
 
 void attachShader(const Gl& gl, GLuint program, GLenum kind, const std::string& source) {

@@ -51,8 +51,9 @@ enum class Program {
     Glow,    ///< such a cover laid down, in the glow's colour and as strong as it is now
     Pair,    ///< tinted and faded over a second picture `under`, whose places are the vertices' spreads
     Faded,   ///< only faded or darkened: a product alone, which a software renderer draws much faster
+    Flat,    ///< one colour, tinted and faded as white would be, and no picture read at all
 };
-inline constexpr int kProgramCount = 8;
+inline constexpr int kProgramCount = 9;
 
 struct Vertex {
     float x, y;              ///< from -1 to 1 across the target

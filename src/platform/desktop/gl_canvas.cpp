@@ -13,6 +13,8 @@ constexpr int kDiscSize = 64;
 constexpr float kDiscRadius = 30;
 /// Beyond so many texture pixels to one on the screen, a single sample would flicker.
 constexpr float kShrunk = 2.2F;
+/// How many pixels of a picture, in from its edge, its samples may reach into the transparent margin around.
+constexpr float kFlatMargin = 3;
 /// Pictures after which what was kept for strokes that are no longer drawn is let go.
 constexpr long kForgottenAfter = 300;
 
@@ -97,7 +99,7 @@ DrawItem& GlCanvas::drawing(const Batch& batch, std::uint64_t texture, std::uint
 
 void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patches, Grain grain,
                            const Matrix& transform, const Shade& shade) {
-    if (patches.empty()) return;
+    if (patches.empty() || drawFlat(patches, grain, transform, shade)) return;
     const auto& own = static_cast<const GlTexture&>(texture);
     const Point texel{1 / static_cast<float>(own.width), 1 / static_cast<float>(own.height)};
     const float pixelsPerPoint = transform.meanScale() * static_cast<float>(width_) / kStage.width;
@@ -156,8 +158,36 @@ void GlCanvas::drawPicture(const Texture& texture, std::span<const Patch> patche
                     clips_.back()};
 }
 
+bool GlCanvas::drawFlat(std::span<const Patch> patches, Grain grain, const Matrix& transform,
+                        const Shade& shade) {
+    if (!grain.flat || patches.size() != 1 || transform.b != 0 || transform.c != 0) return false;
+    const Patch& patch = patches[0];
+    // A transparent margin runs round a picture that is not opaque, and the samples near it blend into it.
+    const float margin = grain.opaque ? 0 : kFlatMargin;
+    const float across = patch.area.width / patch.source.width,
+                down = patch.area.height / patch.source.height;
+    const Rect exact{patch.area.x + margin * across, patch.area.y + margin * down,
+                     patch.area.width - 2 * margin * across, patch.area.height - 2 * margin * down};
+    const Rect shown = (transform * patch.area).intersected(clips_.back()).intersected(kStage);
+    const Rect exactShown = transform * exact;
+    if (shown.empty() || exactShown.intersected(shown) != shown) return false;
+
+    const auto channel = [&](int shift) { return static_cast<float>(grain.flat >> shift & 255) / 255; };
+    const Colour colour{channel(16), channel(8), channel(0)};
+    const Shade flat{0,
+                     {colour.r * shade.keep + shade.add.r, colour.g * shade.keep + shade.add.g,
+                      colour.b * shade.keep + shade.add.b},
+                     shade.alpha};
+    DrawItem& drawn =
+        drawing({disc_->id, Program::Flat, shade.alpha >= 1 ? Blend::Replace : Blend::Over}, disc_->serial);
+    addQuad(drawn, cornersOf(exact, transform), {0.5F, 0.5F, 0, 0}, {}, flat);
+    drawn.seal();
+    lastPicture_ = {};
+    return true;
+}
+
 void GlCanvas::fillPolygon(std::span<const Point> corners, const Matrix& transform, const Shade& shade) {
-    DrawItem& drawn = drawing({disc_->id, Program::Shaded, Blend::Over}, disc_->serial);
+    DrawItem& drawn = drawing({disc_->id, Program::Flat, Blend::Over}, disc_->serial);
     for (std::size_t next = 2; next < corners.size(); ++next) {
         for (const Point corner : {corners[0], corners[next - 1], corners[next]}) {
             addVertex(drawn, transform * corner, {0.5F, 0.5F}, {}, shade);

@@ -129,6 +129,8 @@ private:
     void addQuad(DrawItem& to, const std::array<Point, 4>& corners, const Rect& source, Point spread,
                  const Shade& shade) const;
     void addVertex(DrawItem& to, Point at, Point source, Point spread, const Shade& shade) const;
+    /// Writes a picture of one colour down as that colour alone, where all that it shows is that colour.
+    bool drawFlat(std::span<const Patch> patches, Grain grain, const Matrix& transform, const Shade& shade);
     /// Writes the picture down as one with the last, where it covers what the last covers or the last
     /// covers all that it does: then both are drawn in one pass, the last beneath it.
     bool pairWithLast(const GlTexture& over, std::span<const Patch> patches, Grain grain,
